@@ -1,0 +1,43 @@
+# Sources are found by globbing so that adding a file never needs a CMake edit;
+# CONFIGURE_DEPENDS makes the build notice new files.
+
+set(GAME_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Float rules must stay IEEE single precision: no fused multiply-add contraction.
+set(GAME_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
+
+add_library(game_options INTERFACE)
+target_compile_options(game_options INTERFACE ${GAME_WARNINGS} ${GAME_FLOAT_FLAGS})
+target_include_directories(game_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(game_options INTERFACE
+  GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  GAME_BUILD_DIR="${CMAKE_BINARY_DIR}")
+if(GAME_SANITIZE)
+  target_compile_options(game_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(game_library name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT srcs)
+    # A folder not yet started still gets a real library, so the link graph is the same from day one.
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp)
+    file(WRITE ${stub} "")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC game_options ${ARGN})
+endfunction()
+
+# tests/<lib>/ holds the tests of one library; tests/support/ the shared harness.
+function(game_tests lib)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${lib}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(${lib}_tests ${srcs} ${support})
+  target_link_libraries(${lib}_tests PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${lib}_tests COMMAND ${lib}_tests --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
