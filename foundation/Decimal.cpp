@@ -11,7 +11,6 @@ Decimal operator+(const Decimal& a, const Decimal&) { return a; }
 Decimal operator-(const Decimal& a, const Decimal&) { return a; }
 Decimal operator*(const Decimal& a, const Decimal&) { return a; }
 Decimal operator/(const Decimal& a, const Decimal&) { return a; }
-Decimal operator%(const Decimal& a, const Decimal&) { return a; }
 Decimal Decimal::operator-() const noexcept { return *this; }
 std::strong_ordering operator<=>(const Decimal&, const Decimal&) noexcept { return std::strong_ordering::equal; }
 bool operator==(const Decimal&, const Decimal&) noexcept { return true; }

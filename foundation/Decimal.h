@@ -57,8 +57,9 @@ public:
     // Rounds to 15 significant digits first, so a double computed as 1.2^4 becomes 2.0736.
     static Decimal FromDouble(double value);
 
-    // Accepts optional blanks, an optional sign, digits with an optional '.', and an optional
-    // exponent ("1e3"). Digits beyond 28 places are rounded half to even.
+    // Accepts surrounding blanks, an optional sign and digits with an optional '.'; digits beyond
+    // 28 places are rounded half to even. Parse throws engine::ArgumentError for malformed text and
+    // DecimalOverflowError for a value beyond MaxValue.
     static std::optional<Decimal> TryParse(std::string_view text);
     static Decimal Parse(std::string_view text);
 
@@ -80,15 +81,16 @@ public:
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
+    // An exact quotient takes the smallest scale not below (a.Scale() - b.Scale()), so 150 / 100 is
+    // 1.5 and 500 / 100 is 5; an inexact one keeps as many places as fit. Dividing by zero throws
+    // DecimalDivideByZeroError.
     friend Decimal operator/(const Decimal& a, const Decimal& b);
-    friend Decimal operator%(const Decimal& a, const Decimal& b);
     Decimal operator-() const noexcept;
     Decimal operator+() const noexcept { return *this; }
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     Decimal& operator*=(const Decimal& other) { return *this = *this * other; }
     Decimal& operator/=(const Decimal& other) { return *this = *this / other; }
-    Decimal& operator%=(const Decimal& other) { return *this = *this % other; }
     Decimal& operator++() { return *this += 1; }
     Decimal& operator--() { return *this -= 1; }
 
