@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/DataRow.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One query result: the column names in result order and every row in the order SQLite gave them.
+class DataTable {
+public:
+    explicit DataTable(std::vector<std::string> columns = {}) : mColumns(std::move(columns)) {}
+
+    const std::vector<std::string>& Columns() const { return mColumns; }
+    const std::vector<DataRow>& Rows() const { return mRows; }
+    std::vector<DataRow>& Rows() { return mRows; }
+    const DataRow& operator[](std::size_t index) const { return mRows.at(index); }
+    std::size_t RowCount() const { return mRows.size(); }
+
+    // Pairs the values with the column names in order; the counts must match.
+    void AddRow(std::vector<DbValue> values);
+
+private:
+    std::vector<std::string> mColumns;
+    std::vector<DataRow> mRows;
+};
