@@ -1,0 +1,189 @@
+#include "engine/render/ImageCodec.h"
+
+#include "engine/core/GameError.h"
+
+#include <png.h>
+#include <stdio.h> // jpeglib needs FILE declared first
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+bool LooksLikePng(std::span<const uint8_t> bytes) {
+    static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), SIGNATURE, 8) == 0;
+}
+
+bool LooksLikeJpeg(std::span<const uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
+}
+
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void JpegErrorExit(j_common_ptr info) {
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    std::longjmp(manager->jump, 1);
+}
+
+void JpegSilence(j_common_ptr, int) {}
+void JpegSilenceOutput(j_common_ptr) {}
+
+// Kept free of objects with destructors: libjpeg reports errors by longjmp, which would skip them.
+bool DecodeJpegInto(const uint8_t* data, size_t size, uint8_t* out, int* width, int* height,
+                    bool headerOnly) {
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = JpegErrorExit;
+    errors.base.emit_message = JpegSilence;
+    errors.base.output_message = JpegSilenceOutput;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
+    if (headerOnly) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    const size_t stride = static_cast<size_t>(*width) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out + static_cast<size_t>(info.output_scanline) * stride;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool SizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= ImageCodec::MAX_DIMENSION &&
+           height <= ImageCodec::MAX_DIMENSION;
+}
+
+} // namespace
+
+std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes) {
+    if (LooksLikePng(bytes)) {
+        return DecodePng(bytes);
+    }
+    if (LooksLikeJpeg(bytes)) {
+        return DecodeJpeg(bytes);
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> ImageCodec::DecodePng(std::span<const uint8_t> bytes) {
+    if (!LooksLikePng(bytes)) {
+        return std::nullopt;
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    if (!SizeAllowed(png.width, png.height)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.Data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png_image_free(&png);
+    return image;
+}
+
+std::optional<Image> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes) {
+    if (!LooksLikeJpeg(bytes)) {
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    if (!DecodeJpegInto(bytes.data(), bytes.size(), nullptr, &width, &height, true) ||
+        !SizeAllowed(width, height)) {
+        return std::nullopt;
+    }
+    Image image(width, height);
+    if (!DecodeJpegInto(bytes.data(), bytes.size(), image.Data(), &width, &height, false)) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
+    if (image.IsEmpty()) {
+        throw IoError("cannot encode an empty picture as PNG");
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.GetWidth());
+    png.height = static_cast<png_uint_32>(image.GetHeight());
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, image.Data(), 0, nullptr)) {
+        std::string message = png.message;
+        png_image_free(&png);
+        throw IoError("PNG encoding failed: " + message);
+    }
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.Data(), 0, nullptr)) {
+        std::string message = png.message;
+        png_image_free(&png);
+        throw IoError("PNG encoding failed: " + message);
+    }
+    png_image_free(&png);
+    out.resize(size);
+    return out;
+}
+
+void ImageCodec::WritePng(const Image& image, const std::string& path) {
+    std::vector<uint8_t> bytes = EncodePng(image);
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), ec);
+    }
+    const fs::path temp = target.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            fs::remove(temp, ec);
+            throw IoError("cannot write picture " + path);
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw IoError("cannot write picture " + path);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+inline int ToByte(float v) {
+    if (!(v > 0.0f)) {
+        return 0;
+    }
+    if (v >= 1.0f) {
+        return 255;
+    }
+    return static_cast<int>(v * 255.0f + 0.5f);
+}
+
+// x * a / 255 rounded, for x, a in 0..255.
+inline int MulDiv255(int x, int a) {
+    int t = x * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline void Blend(uint8_t* dst, int r, int g, int b, int a) {
+    if (a <= 0) {
+        return;
+    }
+    if (a >= 255) {
+        dst[0] = static_cast<uint8_t>(r);
+        dst[1] = static_cast<uint8_t>(g);
+        dst[2] = static_cast<uint8_t>(b);
+        dst[3] = 255;
+        return;
+    }
+    const int inv = 255 - a;
+    dst[0] = static_cast<uint8_t>(MulDiv255(r, a) + MulDiv255(dst[0], inv));
+    dst[1] = static_cast<uint8_t>(MulDiv255(g, a) + MulDiv255(dst[1], inv));
+    dst[2] = static_cast<uint8_t>(MulDiv255(b, a) + MulDiv255(dst[2], inv));
+    dst[3] = static_cast<uint8_t>(a + MulDiv255(dst[3], inv));
+}
+
+bool InsideFill(const QuadPaint& paint, float s, float t) {
+    const float f = paint.fillAmount;
+    switch (paint.fillMethod) {
+    case FillMethod::Horizontal:
+        return paint.fillOrigin == 1 ? s >= 1.0f - f : s < f;
+    case FillMethod::Vertical:
+        return paint.fillOrigin == 1 ? t >= 1.0f - f : t < f;
+    case FillMethod::Radial360: {
+        const float dx = s - 0.5f;
+        const float dy = t - 0.5f;
+        // Angle of the origin direction, counter-clockwise from +x.
+        static const float ORIGIN_ANGLE[4] = {-std::numbers::pi_v<float> / 2.0f, 0.0f,
+                                              std::numbers::pi_v<float> / 2.0f, std::numbers::pi_v<float>};
+        const float origin = ORIGIN_ANGLE[std::clamp(paint.fillOrigin, 0, 3)];
+        float angle = std::atan2(dy, dx) - origin;
+        if (paint.fillClockwise) {
+            angle = -angle;
+        }
+        const float full = 2.0f * std::numbers::pi_v<float>;
+        angle = std::fmod(angle, full);
+        if (angle < 0.0f) {
+            angle += full;
+        }
+        return angle < f * full;
+    }
+    }
+    return true;
+}
+
+} // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    if (r.IsEmpty()) {
+        return {r.x0, r.y0, r.x0, r.y0};
+    }
+    return r;
+}
+
+Rasterizer::Rasterizer(Image& target) : mTarget(target) {
+    mClips.push_back({0, 0, target.GetWidth(), target.GetHeight()});
+}
+
+void Rasterizer::PushClip(const PixelRect& rect) {
+    mClips.push_back(mClips.back().Intersect(rect));
+}
+
+void Rasterizer::PopClip() {
+    if (mClips.size() > 1) {
+        mClips.pop_back();
+    }
+}
+
+void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) {
+    if (paint.color.a <= 0.0f || (paint.filled && paint.fillAmount <= 0.0f)) {
+        return;
+    }
+    const bool fillAll = !paint.filled || paint.fillAmount >= 1.0f;
+    const PixelRect& clip = mClips.back();
+    const float ox = corners[0].x;
+    const float oy = corners[0].y;
+    const float ux = corners[3].x - ox;
+    const float uy = corners[3].y - oy;
+    const float vx = corners[1].x - ox;
+    const float vy = corners[1].y - oy;
+    const float det = ux * vy - uy * vx;
+    if (std::fabs(det) < 1e-6f) {
+        return;
+    }
+    float minX = ox, maxX = ox, minY = oy, maxY = oy;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    // Pixel i is covered when its centre i + 0.5 lies inside.
+    PixelRect box{static_cast<int>(std::ceil(minX - 0.5f)), static_cast<int>(std::ceil(minY - 0.5f)),
+                  static_cast<int>(std::ceil(maxX - 0.5f)), static_cast<int>(std::ceil(maxY - 0.5f))};
+    box = box.Intersect(clip);
+    if (box.IsEmpty()) {
+        return;
+    }
+    // Inverse of [u v]: (s, t) = M^-1 (p - o).
+    const float is_x = vy / det;
+    const float is_y = -vx / det;
+    const float it_x = -uy / det;
+    const float it_y = ux / det;
+    const bool axisAligned = uy == 0.0f && vx == 0.0f;
+
+    const int cr = ToByte(paint.color.r);
+    const int cg = ToByte(paint.color.g);
+    const int cb = ToByte(paint.color.b);
+    const int ca = ToByte(paint.color.a);
+    const Image* tex = paint.texture;
+    const bool textured = tex != nullptr && !tex->IsEmpty();
+    const int texW = textured ? tex->GetWidth() : 0;
+    const int texH = textured ? tex->GetHeight() : 0;
+
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - oy;
+        const float px0 = static_cast<float>(box.x0) + 0.5f - ox;
+        float s = is_x * px0 + is_y * py;
+        float t = it_x * px0 + it_y * py;
+        uint8_t* row = mTarget.Row(y);
+        if (axisAligned && !textured && fillAll && ca == 255) {
+            for (int x = box.x0; x < box.x1; ++x) {
+                uint8_t* d = row + static_cast<size_t>(x) * 4;
+                d[0] = static_cast<uint8_t>(cr);
+                d[1] = static_cast<uint8_t>(cg);
+                d[2] = static_cast<uint8_t>(cb);
+                d[3] = 255;
+            }
+            continue;
+        }
+        int texRow = 0;
+        if (textured && axisAligned) {
+            const float ty = paint.srcY + (1.0f - t) * paint.srcHeight;
+            texRow = std::clamp(static_cast<int>(std::floor(ty)), 0, texH - 1);
+        }
+        for (int x = box.x0; x < box.x1; ++x, s += is_x, t += it_x) {
+            if (!axisAligned && (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f)) {
+                continue;
+            }
+            if (!fillAll && !InsideFill(paint, s, t)) {
+                continue;
+            }
+            uint8_t* d = row + static_cast<size_t>(x) * 4;
+            if (!textured) {
+                Blend(d, cr, cg, cb, ca);
+                continue;
+            }
+            const float sx = paint.srcX + s * paint.srcWidth;
+            const int tx = std::clamp(static_cast<int>(std::floor(sx)), 0, texW - 1);
+            int ty = texRow;
+            if (!axisAligned) {
+                ty = std::clamp(static_cast<int>(std::floor(paint.srcY + (1.0f - t) * paint.srcHeight)), 0,
+                                texH - 1);
+            }
+            const uint8_t* texel = tex->Row(ty) + static_cast<size_t>(tx) * 4;
+            Blend(d, MulDiv255(texel[0], cr), MulDiv255(texel[1], cg), MulDiv255(texel[2], cb),
+                  MulDiv255(texel[3], ca));
+        }
+    }
+}
+
+void Rasterizer::DrawMask(int x, int y, const uint8_t* mask, int width, int height, int pitch,
+                          RasterColor color) {
+    const int ca = ToByte(color.a);
+    if (ca == 0 || mask == nullptr) {
+        return;
+    }
+    const PixelRect area = PixelRect{x, y, x + width, y + height}.Intersect(mClips.back());
+    if (area.IsEmpty()) {
+        return;
+    }
+    const int cr = ToByte(color.r);
+    const int cg = ToByte(color.g);
+    const int cb = ToByte(color.b);
+    for (int py = area.y0; py < area.y1; ++py) {
+        const uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * pitch;
+        uint8_t* row = mTarget.Row(py);
+        for (int px = area.x0; px < area.x1; ++px) {
+            const int coverage = m[px - x];
+            if (coverage == 0) {
+                continue;
+            }
+            Blend(row + static_cast<size_t>(px) * 4, cr, cg, cb, MulDiv255(coverage, ca));
+        }
+    }
+}
+
+} // namespace engine

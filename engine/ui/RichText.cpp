@@ -1,0 +1,176 @@
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+namespace {
+
+inline constexpr char32_t REPLACEMENT = 0xFFFD;
+
+int HexValue(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<int>(c - 'a') + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<int>(c - 'A') + 10;
+    }
+    return -1;
+}
+
+bool StartsWith(std::u32string_view text, size_t at, std::u32string_view prefix) {
+    return text.size() - at >= prefix.size() && text.substr(at, prefix.size()) == prefix;
+}
+
+} // namespace
+
+std::u32string RichText::DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            out.push_back(c);
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            out.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        if (i + static_cast<size_t>(extra) >= s.size()) {
+            out.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static const char32_t MIN_FOR_LENGTH[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < MIN_FOR_LENGTH[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string RichText::EncodeUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::optional<TagColor> RichText::ParseHexColor(std::u32string_view hex) {
+    if (hex.size() != 3 && hex.size() != 6) {
+        return std::nullopt;
+    }
+    int digits[6] = {};
+    for (size_t i = 0; i < hex.size(); ++i) {
+        digits[i] = HexValue(hex[i]);
+        if (digits[i] < 0) {
+            return std::nullopt;
+        }
+    }
+    TagColor c;
+    if (hex.size() == 3) {
+        c.r = static_cast<float>(digits[0] * 17) / 255.0f;
+        c.g = static_cast<float>(digits[1] * 17) / 255.0f;
+        c.b = static_cast<float>(digits[2] * 17) / 255.0f;
+    } else {
+        c.r = static_cast<float>(digits[0] * 16 + digits[1]) / 255.0f;
+        c.g = static_cast<float>(digits[2] * 16 + digits[3]) / 255.0f;
+        c.b = static_cast<float>(digits[4] * 16 + digits[5]) / 255.0f;
+    }
+    return c;
+}
+
+std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool interpretMarkup) {
+    const std::u32string text = DecodeUtf8(utf8);
+    std::vector<StyledChar> out;
+    out.reserve(text.size());
+    std::vector<TagColor> stack;
+    static constexpr std::u32string_view OPEN = U"<color=#";
+    static constexpr std::u32string_view CLOSE = U"</color>";
+    size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = text[i];
+        if (interpretMarkup && c == U'<') {
+            if (StartsWith(text, i, OPEN)) {
+                const size_t start = i + OPEN.size();
+                const size_t end = text.find(U'>', start);
+                if (end != std::u32string::npos) {
+                    if (auto color = ParseHexColor(std::u32string_view(text).substr(start, end - start))) {
+                        stack.push_back(*color);
+                        i = end + 1;
+                        continue;
+                    }
+                }
+            } else if (!stack.empty() && StartsWith(text, i, CLOSE)) {
+                stack.pop_back();
+                i += CLOSE.size();
+                continue;
+            }
+        }
+        StyledChar sc;
+        sc.codepoint = c;
+        if (!stack.empty()) {
+            sc.color = stack.back();
+        }
+        out.push_back(sc);
+        ++i;
+    }
+    return out;
+}
+
+std::string RichText::VisibleText(std::string_view utf8, bool interpretMarkup) {
+    if (!interpretMarkup) {
+        return std::string(utf8);
+    }
+    std::u32string visible;
+    for (const StyledChar& c : Parse(utf8, true)) {
+        visible.push_back(c.codepoint);
+    }
+    return EncodeUtf8(visible);
+}
+
+} // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/ui/TextLayout.h"
+
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+struct Item {
+    StyledChar ch;
+    float advance = 0.0f;
+};
+
+} // namespace
+
+bool TextLayout::IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x2FDF) ||   // radicals
+           (c >= 0x3000 && c <= 0x303F) ||   // CJK symbols and punctuation
+           (c >= 0x3040 && c <= 0x30FF) ||   // hiragana, katakana
+           (c >= 0x31F0 && c <= 0x31FF) ||   // katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul
+           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||   // full- and half-width forms
+           (c >= 0x20000 && c <= 0x2FFFF);   // supplementary ideographs
+}
+
+TextLayoutResult TextLayout::Layout(const TextLayoutInput& input) {
+    return Layout(input, Font::Default());
+}
+
+TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
+    TextLayoutResult result;
+    result.fontSize = input.fontSize;
+    const FontMetrics metrics = font.GetMetrics(input.fontSize);
+    const float lineStep = metrics.lineHeight * input.lineSpacing;
+
+    std::vector<StyledChar> chars = RichText::Parse(input.text, input.richText);
+    // Each line as a range of items; the breaking pass decides the ranges, placement follows.
+    std::vector<Item> items;
+    items.reserve(chars.size());
+    struct LineRange {
+        size_t begin = 0;
+        size_t end = 0;
+        bool wrapped = false; // started by wrapping rather than by a line break
+    };
+    std::vector<LineRange> lineRanges;
+    size_t lineStart = 0;
+    float lineWidth = 0.0f;
+    // Index of the first item of the next line if we break at the last opportunity; 0 = none.
+    size_t breakAt = 0;
+    const bool wrap = input.wrap && input.width > 0.0f;
+
+    bool nextWrapped = false;
+    auto finishLine = [&](size_t end) {
+        lineRanges.push_back({lineStart, end, nextWrapped});
+        nextWrapped = false;
+        lineStart = end;
+        breakAt = 0;
+        lineWidth = 0.0f;
+    };
+
+    for (const StyledChar& sc : chars) {
+        if (sc.codepoint == U'\r') {
+            continue;
+        }
+        if (sc.codepoint == U'\n') {
+            finishLine(items.size());
+            continue;
+        }
+        Item item{sc, font.GetAdvance(sc.codepoint, input.fontSize)};
+        const size_t index = items.size();
+        if (index > lineStart) {
+            const char32_t prev = items[index - 1].ch.codepoint;
+            if (IsSpace(prev) || IsCjk(prev) || IsCjk(sc.codepoint)) {
+                breakAt = index;
+            }
+        }
+        items.push_back(item);
+        lineWidth += item.advance;
+        if (!wrap || IsSpace(sc.codepoint) || lineWidth <= input.width + 0.001f || index == lineStart) {
+            continue;
+        }
+        // Overflow: break at the last opportunity, or inside the word when it alone is too wide.
+        const size_t cut = breakAt > lineStart ? breakAt : index;
+        lineRanges.push_back({lineStart, cut, nextWrapped});
+        nextWrapped = true;
+        lineStart = cut;
+        breakAt = 0;
+        lineWidth = 0.0f;
+        for (size_t k = cut; k < items.size(); ++k) {
+            lineWidth += items[k].advance;
+            if (k > lineStart) {
+                const char32_t prev = items[k - 1].ch.codepoint;
+                if (IsSpace(prev) || IsCjk(prev) || IsCjk(items[k].ch.codepoint)) {
+                    breakAt = k;
+                }
+            }
+        }
+    }
+    if (!items.empty() || !lineRanges.empty() || !chars.empty()) {
+        finishLine(items.size());
+    }
+    if (items.empty() && lineRanges.size() == 1) {
+        // Nothing visible: no height to reserve.
+        lineRanges.clear();
+    }
+
+    const size_t lineCount = lineRanges.size();
+    const float totalHeight = static_cast<float>(lineCount) * lineStep;
+    result.preferredHeight = totalHeight;
+    const int anchor = static_cast<int>(input.alignment);
+    const int vertical = anchor / 3;
+    const int horizontal = anchor % 3;
+    float top = 0.0f;
+    if (vertical == 1) {
+        top = (input.height - totalHeight) * 0.5f;
+    } else if (vertical == 2) {
+        top = input.height - totalHeight;
+    }
+    // The glyph box (ascender + descender) sits centred in each line's step.
+    const float baselineInLine = (lineStep - (metrics.ascender + metrics.descender)) * 0.5f + metrics.ascender;
+
+    for (size_t l = 0; l < lineCount; ++l) {
+        size_t begin = lineRanges[l].begin;
+        const size_t end = lineRanges[l].end;
+        // A line that wrapped at a space does not start with it.
+        while (lineRanges[l].wrapped && begin < end && IsSpace(items[begin].ch.codepoint)) {
+            ++begin;
+        }
+        size_t visibleEnd = end;
+        while (visibleEnd > begin && IsSpace(items[visibleEnd - 1].ch.codepoint)) {
+            --visibleEnd;
+        }
+        float width = 0.0f;
+        for (size_t k = begin; k < visibleEnd; ++k) {
+            width += items[k].advance;
+        }
+        result.preferredWidth = std::max(result.preferredWidth, width);
+        float x = 0.0f;
+        if (horizontal == 1) {
+            x = (input.width - width) * 0.5f;
+        } else if (horizontal == 2) {
+            x = input.width - width;
+        }
+        const float baseline = top + static_cast<float>(l) * lineStep + baselineInLine;
+        TextLine line;
+        line.firstGlyph = result.glyphs.size();
+        line.width = width;
+        for (size_t k = begin; k < visibleEnd; ++k) {
+            PlacedGlyph g;
+            g.codepoint = items[k].ch.codepoint;
+            g.x = x;
+            g.baseline = baseline;
+            g.color = items[k].ch.color;
+            x += items[k].advance;
+            result.glyphs.push_back(g);
+        }
+        line.glyphCount = result.glyphs.size() - line.firstGlyph;
+        result.lines.push_back(line);
+    }
+    return result;
+}
+
+} // namespace engine

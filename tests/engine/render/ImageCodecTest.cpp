@@ -1,0 +1,115 @@
+#include "engine/render/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <jpeglib.h>
+
+#include <filesystem>
+#include <fstream>
+
+using engine::Image;
+using engine::ImageCodec;
+using engine::Pixel;
+
+namespace {
+
+std::vector<uint8_t> EncodeJpegForTest(const Image& image) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.GetWidth());
+    info.image_height = static_cast<JDIMENSION>(image.GetHeight());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(image.Row(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    free(buffer);
+    return out;
+}
+
+Image TwoColourPicture(int width, int height) {
+    Image image(width, height, Pixel{200, 30, 40, 255});
+    for (int y = 0; y < height; ++y) {
+        for (int x = width / 2; x < width; ++x) {
+            image.SetPixel(x, y, Pixel{10, 20, 230, 128});
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(ImageCodec, PngRoundTripKeepsPixelsAndAlpha) {
+    const Image original = TwoColourPicture(9, 5);
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(original);
+    const auto decoded = ImageCodec::Decode(png);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->GetWidth(), 9);
+    EXPECT_EQ(decoded->GetHeight(), 5);
+    EXPECT_EQ(decoded->Bytes(), original.Bytes());
+}
+
+TEST(ImageCodec, JpegDecodesToOpaquePixelsOfRoughlyTheSameColour) {
+    Image original(16, 8, Pixel{200, 30, 40, 255});
+    const auto decoded = ImageCodec::Decode(EncodeJpegForTest(original));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->GetWidth(), 16);
+    EXPECT_EQ(decoded->GetHeight(), 8);
+    const Pixel p = decoded->GetPixel(8, 4);
+    EXPECT_NEAR(p.r, 200, 6);
+    EXPECT_NEAR(p.g, 30, 6);
+    EXPECT_NEAR(p.b, 40, 6);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(ImageCodec, UndecodableBytesYieldNothing) {
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(TwoColourPicture(8, 8));
+    const std::vector<uint8_t> jpeg = EncodeJpegForTest(Image(8, 8, Pixel{1, 2, 3, 255}));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},
+        {"truncated png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
+        {"jpeg marker only", {0xff, 0xd8, 0xff}},
+        {"truncated jpeg header", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes).has_value()) << c.name;
+    }
+}
+
+TEST(ImageCodec, PicturesAboveTheSizeLimitAreRefused) {
+    const int limit = ImageCodec::MAX_DIMENSION;
+    EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodePng(Image(limit, 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Image(limit + 1, 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Image(1, limit + 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(EncodeJpegForTest(Image(limit + 1, 1, Pixel{0, 0, 0, 255}))).has_value());
+}
+
+TEST(ImageCodec, WritePngCreatesTheFileAtomically) {
+    const auto dir = std::filesystem::temp_directory_path() / ("image_codec_test_" + std::to_string(::getpid()));
+    const auto path = dir / "sub" / "shot.png";
+    ImageCodec::WritePng(TwoColourPicture(4, 4), path.string());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(ImageCodec::DecodePng(bytes).has_value());
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    std::filesystem::remove_all(dir);
+}

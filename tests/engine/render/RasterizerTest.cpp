@@ -1,0 +1,142 @@
+#include "engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// Corners lower-left, upper-left, upper-right, lower-right of an unrotated box in image space.
+void BoxCorners(float x0, float y0, float x1, float y1, RasterPoint out[4]) {
+    out[0] = {x0, y1};
+    out[1] = {x0, y0};
+    out[2] = {x1, y0};
+    out[3] = {x1, y1};
+}
+
+QuadPaint Flat(float r, float g, float b, float a) {
+    QuadPaint paint;
+    paint.color = {r, g, b, a};
+    return paint;
+}
+
+} // namespace
+
+TEST(Rasterizer, OpaqueQuadCoversExactlyThePixelsWhoseCentresAreInside) {
+    Image image(20, 20, Pixel{0, 0, 0, 255});
+    Rasterizer r(image);
+    RasterPoint c[4];
+    BoxCorners(2.0f, 3.0f, 6.4f, 8.6f, c);
+    r.DrawQuad(c, Flat(1, 0, 0, 1));
+    EXPECT_EQ(image.GetPixel(2, 3), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(5, 8), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(6, 8), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(5, 9), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(1, 3), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(Rasterizer, TranslucentColourBlendsOverWhatIsBelow) {
+    Image image(4, 4, Pixel{0, 0, 255, 255});
+    Rasterizer r(image);
+    RasterPoint c[4];
+    BoxCorners(0, 0, 4, 4, c);
+    r.DrawQuad(c, Flat(1, 1, 1, 0.5f));
+    const Pixel p = image.GetPixel(1, 1);
+    EXPECT_NEAR(p.r, 128, 1);
+    EXPECT_NEAR(p.g, 128, 1);
+    EXPECT_EQ(p.b, 255);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(Rasterizer, ClipRectanglesNestAndRestore) {
+    Image image(10, 10, Pixel{0, 0, 0, 255});
+    Rasterizer r(image);
+    RasterPoint c[4];
+    BoxCorners(0, 0, 10, 10, c);
+    r.PushClip({2, 2, 8, 8});
+    r.PushClip({5, 0, 10, 10});
+    r.DrawQuad(c, Flat(0, 1, 0, 1));
+    r.PopClip();
+    EXPECT_EQ(image.GetPixel(4, 4).g, 0);
+    EXPECT_EQ(image.GetPixel(5, 4).g, 255);
+    EXPECT_EQ(image.GetPixel(8, 4).g, 0);
+    r.DrawQuad(c, Flat(1, 0, 0, 1));
+    r.PopClip();
+    EXPECT_EQ(image.GetPixel(2, 2).r, 255);
+    EXPECT_EQ(image.GetPixel(1, 1).r, 0);
+}
+
+TEST(Rasterizer, RotatedQuadLeavesTheCornersOfItsBoundingBoxUntouched) {
+    Image image(40, 40, Pixel{0, 0, 0, 255});
+    Rasterizer r(image);
+    // A 20 × 20 square turned by 45 degrees about (20, 20).
+    const float h = 10.0f * std::sqrt(2.0f);
+    RasterPoint c[4] = {{20, 20 + h}, {20 - h, 20}, {20, 20 - h}, {20 + h, 20}};
+    r.DrawQuad(c, Flat(1, 1, 1, 1));
+    EXPECT_EQ(image.GetPixel(20, 20).r, 255);
+    EXPECT_EQ(image.GetPixel(20, 7).r, 255);
+    EXPECT_EQ(image.GetPixel(8, 8).r, 0);
+    EXPECT_EQ(image.GetPixel(31, 31).r, 0);
+}
+
+TEST(Rasterizer, FillAmountShowsOnlyTheFilledPart) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        int x, y;
+        bool painted;
+    };
+    // A 10 × 10 quad at 50 % fill.
+    const std::vector<Case> cases = {
+        {FillMethod::Horizontal, 0, 2, 5, true},  {FillMethod::Horizontal, 0, 7, 5, false},
+        {FillMethod::Horizontal, 1, 2, 5, false}, {FillMethod::Horizontal, 1, 7, 5, true},
+        {FillMethod::Vertical, 0, 5, 8, true},    {FillMethod::Vertical, 0, 5, 1, false},
+        {FillMethod::Vertical, 1, 5, 1, true},    {FillMethod::Vertical, 1, 5, 8, false},
+        // Radial from the top, clockwise: the right half.
+        {FillMethod::Radial360, 2, 8, 5, true},   {FillMethod::Radial360, 2, 1, 5, false},
+    };
+    for (const Case& c : cases) {
+        Image image(10, 10, Pixel{0, 0, 0, 255});
+        Rasterizer r(image);
+        RasterPoint corners[4];
+        BoxCorners(0, 0, 10, 10, corners);
+        QuadPaint paint = Flat(1, 1, 1, 1);
+        paint.filled = true;
+        paint.fillMethod = c.method;
+        paint.fillOrigin = c.origin;
+        paint.fillAmount = 0.5f;
+        r.DrawQuad(corners, paint);
+        EXPECT_EQ(image.GetPixel(c.x, c.y).r == 255, c.painted)
+            << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(Rasterizer, TextureIsStretchedOverTheQuadAndTintedByTheColour) {
+    Image texture(2, 1);
+    texture.SetPixel(0, 0, Pixel{255, 255, 255, 255});
+    texture.SetPixel(1, 0, Pixel{255, 0, 0, 0});
+    Image image(8, 4, Pixel{0, 0, 0, 255});
+    Rasterizer r(image);
+    RasterPoint c[4];
+    BoxCorners(0, 0, 8, 4, c);
+    QuadPaint paint = Flat(0, 1, 0, 1);
+    paint.texture = &texture;
+    paint.srcWidth = 2;
+    paint.srcHeight = 1;
+    r.DrawQuad(c, paint);
+    EXPECT_EQ(image.GetPixel(1, 1), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(image.GetPixel(6, 1), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(Rasterizer, MaskBlendsByCoverage) {
+    Image image(4, 4, Pixel{0, 0, 0, 255});
+    Rasterizer r(image);
+    const uint8_t mask[4] = {255, 0, 128, 255};
+    r.DrawMask(1, 1, mask, 2, 2, 2, RasterColor{1, 1, 1, 1});
+    EXPECT_EQ(image.GetPixel(1, 1).r, 255);
+    EXPECT_EQ(image.GetPixel(2, 1).r, 0);
+    EXPECT_NEAR(image.GetPixel(1, 2).r, 128, 1);
+    EXPECT_EQ(image.GetPixel(0, 0).r, 0);
+}

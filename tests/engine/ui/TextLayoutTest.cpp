@@ -1,0 +1,123 @@
+#include "engine/ui/TextLayout.h"
+
+#include "engine/ui/Font.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// The lines of a layout as UTF-8 strings, for readable expectations.
+std::vector<std::string> Lines(const TextLayoutResult& r) {
+    std::vector<std::string> out;
+    for (const TextLine& line : r.lines) {
+        std::u32string s;
+        for (size_t i = 0; i < line.glyphCount; ++i) {
+            s.push_back(r.glyphs[line.firstGlyph + i].codepoint);
+        }
+        out.push_back(RichText::EncodeUtf8(s));
+    }
+    return out;
+}
+
+TextLayoutResult LayoutAt(const std::string& text, float width, TextAnchor anchor = TextAnchor::UpperLeft) {
+    TextLayoutInput in;
+    in.text = text;
+    in.fontSize = 20;
+    in.width = width;
+    in.height = 200;
+    in.alignment = anchor;
+    return TextLayout::Layout(in);
+}
+
+float Advance(char32_t c) {
+    return Font::Default().GetAdvance(c, 20);
+}
+
+} // namespace
+
+TEST(TextLayout, DefaultFontIsTheInstalledJapaneseFont) {
+    EXPECT_FALSE(Font::FindDefaultFontPath().empty());
+    EXPECT_GT(Font::Default().GetGlyph(U'あ', 20).coverage.size(), 0u);
+}
+
+TEST(TextLayout, LineBreaking) {
+    const float kana = Advance(U'あ');
+    const float latin = Advance(U'a');
+    struct Case {
+        const char* name;
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"japanese breaks between any two characters", "あいうえおかき", kana * 3.0f, {"あいう", "えおか", "き"}},
+        {"latin words stay whole", "hello big world", latin * 9.0f, {"hello big", "world"}},
+        {"a word wider than the box is cut", "abcdefghij", latin * 4.0f, {"abcd", "efgh", "ij"}},
+        {"latin next to japanese may break at the seam", "はいokです", kana * 2.0f + latin * 1.0f,
+         {"はい", "okで", "す"}},
+        {"explicit line breaks", "一行目\n\n三行目", kana * 10.0f, {"一行目", "", "三行目"}},
+        {"no wrapping without a width", "あいうえお", 0.0f, {"あいうえお"}},
+        {"a wrapped line does not start with the space", "ab cd", latin * 3.0f, {"ab", "cd"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lines(LayoutAt(c.text, c.width)), c.lines) << c.name;
+    }
+}
+
+TEST(TextLayout, PreferredHeightIsLinesTimesTheFontLineHeight) {
+    const float lineHeight = Font::Default().GetMetrics(20).lineHeight;
+    EXPECT_GT(lineHeight, 19.0f);
+    EXPECT_FLOAT_EQ(LayoutAt("", 100).preferredHeight, 0.0f);
+    EXPECT_FLOAT_EQ(LayoutAt("あ", 100).preferredHeight, lineHeight);
+    EXPECT_FLOAT_EQ(LayoutAt("あいうえおかき", Advance(U'あ') * 3.0f).preferredHeight, 3.0f * lineHeight);
+    EXPECT_FLOAT_EQ(LayoutAt("a\nb", 100).preferredHeight, 2.0f * lineHeight);
+}
+
+TEST(TextLayout, AlignmentPlacesLinesInTheBox) {
+    const float w = Advance(U'あ') * 2.0f;
+    const float lineHeight = Font::Default().GetMetrics(20).lineHeight;
+    const TextLayoutResult left = LayoutAt("ああ", 100, TextAnchor::UpperLeft);
+    const TextLayoutResult centre = LayoutAt("ああ", 100, TextAnchor::MiddleCenter);
+    const TextLayoutResult right = LayoutAt("ああ", 100, TextAnchor::LowerRight);
+    EXPECT_FLOAT_EQ(left.glyphs[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(centre.glyphs[0].x, (100.0f - w) / 2.0f);
+    EXPECT_FLOAT_EQ(right.glyphs[0].x, 100.0f - w);
+    EXPECT_FLOAT_EQ(centre.glyphs[0].baseline - left.glyphs[0].baseline, (200.0f - lineHeight) / 2.0f);
+    EXPECT_FLOAT_EQ(right.glyphs[0].baseline - left.glyphs[0].baseline, 200.0f - lineHeight);
+}
+
+TEST(TextLayout, ColourTagsColourTheirCharactersAndNest) {
+    const TextLayoutResult r = LayoutAt("a<color=#f00>b<color=#00ff7f>c</color>d</color>e", 300);
+    ASSERT_EQ(Lines(r), std::vector<std::string>{"abcde"});
+    EXPECT_FALSE(r.glyphs[0].color.has_value());
+    EXPECT_EQ(r.glyphs[1].color, (TagColor{1, 0, 0, 1}));
+    EXPECT_EQ(r.glyphs[2].color, (TagColor{0, 1, 127.0f / 255.0f, 1}));
+    EXPECT_EQ(r.glyphs[3].color, (TagColor{1, 0, 0, 1}));
+    EXPECT_FALSE(r.glyphs[4].color.has_value());
+}
+
+TEST(TextLayout, MarkupThatIsNotAColourTagIsShownAsTyped) {
+    struct Case {
+        std::string text;
+        bool rich;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"<color=#ff0000>赤</color>", false, "<color=#ff0000>赤</color>"},
+        {"<color=#ff0000>赤</color>", true, "赤"},
+        {"</color>x", true, "</color>x"},
+        {"<color=#12>x</color>", true, "<color=#12>x</color>"},
+        {"<b>太字</b>", true, "<b>太字</b>"},
+        {"a < b", true, "a < b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RichText::VisibleText(c.text, c.rich), c.shown) << c.text;
+    }
+}
+
+TEST(TextLayout, InvalidUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(RichText::DecodeUtf8("a\xff" "b\xe3\x81"), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(RichText::EncodeUtf8(RichText::DecodeUtf8("日本語 ok")), "日本語 ok");
+}
