@@ -1,8 +1,9 @@
 #include "data/SqliteDatabase.h"
 
-#include "data/AtomicFile.h"
 #include "data/SqliteException.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 
 #include <sqlite3.h>
 
@@ -127,6 +128,26 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, DbAccess access)
 {
 }
 
+SqliteDatabase::SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate, DbAccess access)
+    : SqliteDatabase(engine::Paths::PersistentDataPath() / saveName, access)
+{
+    if (isCreate) {
+        *this = Install(ShippedFilePath(dbName), mPathDb);
+        mAccess = access;
+    }
+}
+
+std::filesystem::path SqliteDatabase::ShippedFilePath(std::string_view dbName)
+{
+    std::vector<std::filesystem::path> roots = engine::Paths::AssetRoots();
+    for (const std::filesystem::path& root : roots) {
+        if (engine::Files::Exists(root / dbName)) {
+            return root / dbName;
+        }
+    }
+    return roots.empty() ? std::filesystem::path(dbName) : roots.front() / dbName;
+}
+
 SqliteDatabase SqliteDatabase::Install(const std::filesystem::path& shippedFile, std::filesystem::path file)
 {
     SqliteDatabase db(std::move(file), DbAccess::ReadWrite);
@@ -137,7 +158,7 @@ SqliteDatabase SqliteDatabase::Install(const std::filesystem::path& shippedFile,
             + " does not exist in the shipped assets folder; copy it there (" + shippedFile.string() + ")");
         return db;
     }
-    AtomicFile::Copy(shippedFile, db.mPathDb);
+    engine::Files::CopyAtomic(shippedFile, db.mPathDb);
     return db;
 }
 

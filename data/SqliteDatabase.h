@@ -17,6 +17,10 @@ class SqliteDatabase {
 public:
     explicit SqliteDatabase(std::filesystem::path file, DbAccess access = DbAccess::ReadWrite);
 
+    // The file saveName in the persistent data directory; with isCreate the shipped file dbName
+    // (the first asset root that has it) is installed over it first, as Install does.
+    SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate, DbAccess access = DbAccess::ReadWrite);
+
     // Copies the shipped file over the working file first (atomically). When the shipped file is
     // missing the object refuses every statement; a failing copy throws engine::IoError.
     static SqliteDatabase Install(const std::filesystem::path& shippedFile, std::filesystem::path file);
@@ -25,6 +29,8 @@ public:
     SqliteDatabase& operator=(SqliteDatabase&&) = default;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    static std::filesystem::path ShippedFilePath(std::string_view dbName);
 
     bool CanExQuery() const { return mCanExQuery; }
     bool IsConnectionOpen() const { return mIsConnectionOpen; }

@@ -2,6 +2,7 @@
 
 #include "data/SqliteException.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Paths.h"
 #include "tests/data/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,27 @@ TEST_F(SqliteDatabaseTest, InstallCopiesTheShippedFileOverTheWorkingFile)
     DataTable table = db.ExecuteQuery("SELECT v FROM t;");
     ASSERT_EQ(table.RowCount(), 1u);
     EXPECT_EQ(*table[0].Find("v"), DbValue(std::string("shipped")));
+}
+
+TEST_F(SqliteDatabaseTest, NamedDatabaseLivesInThePersistentDataFolder)
+{
+    std::filesystem::create_directories(mDir / "assets");
+    std::filesystem::create_directories(mDir / "data");
+    MakeDb("assets/gamedata.db").ExecuteNonQuery("INSERT INTO t VALUES (1, 'shipped');");
+    engine::Paths::SetAssetRoots({mDir / "empty-root", mDir / "assets"});
+    engine::Paths::SetPersistentDataPath(mDir / "data");
+
+    SqliteDatabase installed("gamedata.db", "gamedata.db", true);
+    EXPECT_EQ(installed.PathDb(), (mDir / "data" / "gamedata.db").string());
+    installed.ExecuteNonQuery("INSERT INTO t VALUES (2, 'player');");
+
+    SqliteDatabase backup("gamedata.db", "gamedata.db", false, DbAccess::ReadOnly);
+    EXPECT_EQ(backup.ExecuteQuery("SELECT * FROM t;").RowCount(), 2u);
+    EXPECT_THROW(backup.ExecuteNonQuery("DELETE FROM t;"), SqliteException);
+
+    SqliteDatabase notShipped("other.db", "other.db", true);
+    EXPECT_FALSE(notShipped.CanExQuery());
+    engine::Paths::Reset();
 }
 
 TEST_F(SqliteDatabaseTest, DatabaseWhoseInstallFailedRefusesEveryStatement)
