@@ -110,7 +110,8 @@ std::map<std::string, Value, std::less<>> FromJson(const Json& doc) {
     std::map<std::string, Value, std::less<>> values;
     for (const auto& [key, entry] : entries->items()) {
         if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key " + key);
-        const auto& [type, v] = *entry.items().begin();
+        const std::string& type = entry.begin().key();
+        const Json& v = entry.begin().value();
         if (type == "int" && v.is_number_integer()) {
             auto n = v.get<int64_t>();
             if (!v.is_number_unsigned() && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
