@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/tables/DungeonMasterData.h"
+#include "data/tables/DungeonSubMasterData.h"
+#include "data/TableSchema.h"
+
+#include <optional>
+#include <string>
+
+// A player row; the joined master records are filled only by the joined reads.
+class DungeonClearTransactionData {
+public:
+    int dungeonId = 0;
+    int totalNum = 0;
+    int startFloorNum = 0;
+    bool releaseFlg = false;
+    bool clearFlg = false;
+
+    std::optional<DungeonMasterData> masterData;
+    std::optional<DungeonSubMasterData> subSpecData;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<DungeonClearTransactionData>& Schema();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tables/EquipItemMasterData.h"
+#include "data/tables/EquipItemSubSpecMasterData.h"
+#include "data/TableSchema.h"
+
+#include <optional>
+#include <string>
+
+// A player row; the joined master records are filled only by the joined reads.
+class EquipItemTransactionData {
+public:
+    int id = 0;
+    int itemId = 0;
+    int rank = 0;
+    int level = 0;
+    int levelLimit = 0;
+    int grade = 0;
+    int gradeValue = 0;
+    std::string optionIds;
+    std::string optionValues;
+    int materialId = 0;
+    int nicknameId = 0;
+    int lockFlg = 0;
+    int partsId = 999;
+    std::string registerDate;
+
+    std::optional<EquipItemMasterData> masterData;
+    std::optional<EquipItemSubSpecMasterData> subSpecData;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<EquipItemTransactionData>& Schema();
+};

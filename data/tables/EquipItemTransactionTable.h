@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/AbstractDbTable.h"
+#include "data/tables/EquipItemTransactionData.h"
+
+// The player table with the base behaviour: one REPLACE INTO per record, rows carried over by the merge.
+class EquipItemTransactionTable : public AbstractDbTable<EquipItemTransactionData> {
+public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_ITEMID = "itemId";
+    static constexpr const char* COL_RANK = "rank";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_LEVELLIMIT = "levelLimit";
+    static constexpr const char* COL_GRADE = "grade";
+    static constexpr const char* COL_GRADEVALUE = "gradeValue";
+    static constexpr const char* COL_OPTIONIDS = "optionIds";
+    static constexpr const char* COL_OPTIONVALUES = "optionValues";
+    static constexpr const char* COL_MATERIALID = "materialId";
+    static constexpr const char* COL_NICKNAMEID = "nicknameId";
+    static constexpr const char* COL_LOCKFLG = "lockFlg";
+    static constexpr const char* COL_PARTSID = "partsId";
+    static constexpr const char* COL_REGISTERDATE = "registerDate";
+
+    explicit EquipItemTransactionTable(SqliteDatabase& db);
+
+    void Update(const EquipItemTransactionData& data) override;
+    void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;
+};

@@ -1,0 +1,25 @@
+#include "data/tables/ItemChipTransactionData.h"
+
+#include "engine/core/Debug.h"
+
+const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema()
+{
+    static const TableSchema<ItemChipTransactionData> schema("ItemChipTransaction", "chipId",
+        {
+            {"chipId", &ItemChipTransactionData::chipId},
+            {"level", &ItemChipTransactionData::level},
+            {"slotId", &ItemChipTransactionData::slotId},
+            {"releaseFlg", &ItemChipTransactionData::releaseFlg},
+        });
+    return schema;
+}
+
+void ItemChipTransactionData::PutData(const DataRow& row)
+{
+    Schema().Read(row, *this);
+}
+
+void ItemChipTransactionData::DebugPrint() const
+{
+    engine::Debug::Log(Schema().DebugLine(*this));
+}

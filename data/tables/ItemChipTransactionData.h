@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/tables/ItemChipMasterData.h"
+#include "data/TableSchema.h"
+
+#include <optional>
+#include <string>
+
+// A player row; the joined master records are filled only by the joined reads.
+class ItemChipTransactionData {
+public:
+    int chipId = 0;
+    int level = 0;
+    int slotId = 999;
+    bool releaseFlg = false;
+
+    std::optional<ItemChipMasterData> masterData;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<ItemChipTransactionData>& Schema();
+};

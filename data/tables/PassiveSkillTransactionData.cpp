@@ -1,0 +1,23 @@
+#include "data/tables/PassiveSkillTransactionData.h"
+
+#include "engine/core/Debug.h"
+
+const TableSchema<PassiveSkillTransactionData>& PassiveSkillTransactionData::Schema()
+{
+    static const TableSchema<PassiveSkillTransactionData> schema("PassiveSkillTransaction", "skillId",
+        {
+            {"skillId", &PassiveSkillTransactionData::skillId},
+            {"level", &PassiveSkillTransactionData::level},
+        });
+    return schema;
+}
+
+void PassiveSkillTransactionData::PutData(const DataRow& row)
+{
+    Schema().Read(row, *this);
+}
+
+void PassiveSkillTransactionData::DebugPrint() const
+{
+    engine::Debug::Log(Schema().DebugLine(*this));
+}

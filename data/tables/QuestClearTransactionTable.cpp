@@ -1,0 +1,13 @@
+#include "data/tables/QuestClearTransactionTable.h"
+
+QuestClearTransactionTable::QuestClearTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, QuestClearTransactionData::Schema()) {}
+
+void QuestClearTransactionTable::Update(const QuestClearTransactionData& data)
+{
+    WriteRecord(data);
+}
+
+void QuestClearTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
+{
+    MargeRowsFrom<QuestClearTransactionTable>(oldDb);
+}

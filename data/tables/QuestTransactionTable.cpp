@@ -1,0 +1,13 @@
+#include "data/tables/QuestTransactionTable.h"
+
+QuestTransactionTable::QuestTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, QuestTransactionData::Schema()) {}
+
+void QuestTransactionTable::Update(const QuestTransactionData& data)
+{
+    WriteRecord(data);
+}
+
+void QuestTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
+{
+    MargeRowsFrom<QuestTransactionTable>(oldDb);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/tables/SkillChipMasterData.h"
+#include "data/TableSchema.h"
+
+#include <optional>
+#include <string>
+
+// A player row; the joined master records are filled only by the joined reads.
+class SkillChipTransactionData {
+public:
+    int id = 0;
+    int chipId = 0;
+    int rank = 0;
+    int level = 0;
+    int levelLimit = 0;
+    int grade = 0;
+    int gradeValue = 0;
+    int customizeId = 0;
+    int lockFlg = 0;
+    int slotId = 999;
+    std::string registerDate;
+
+    std::optional<SkillChipMasterData> masterData;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<SkillChipTransactionData>& Schema();
+};
