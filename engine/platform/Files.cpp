@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,7 @@ namespace {
 
 std::mutex sHookMutex;
 Files::FaultHook sFaultHookBeforeRename;
+std::atomic<bool> sDurableWrites{true};
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -56,7 +58,7 @@ public:
     int Fd() const { return mFd; }
 
     void SyncAndClose() {
-        if (::fsync(mFd) != 0) ThrowIo("cannot flush", mTarget, errno);
+        if (sDurableWrites && ::fsync(mFd) != 0) ThrowIo("cannot flush", mTarget, errno);
         int fd = mFd;
         mFd = -1;
         if (::close(fd) != 0) ThrowIo("cannot close", mTarget, errno);
@@ -78,6 +80,7 @@ private:
 };
 
 void SyncDirectory(const std::filesystem::path& target) {
+    if (!sDurableWrites) return;
     std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -205,5 +208,7 @@ void Files::SetFaultHookBeforeRename(FaultHook hook) {
     std::lock_guard lock(sHookMutex);
     sFaultHookBeforeRename = std::move(hook);
 }
+
+void Files::SetDurableWrites(bool on) { sDurableWrites = on; }
 
 } // namespace engine

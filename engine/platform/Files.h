@@ -43,6 +43,11 @@ public:
     // behind, which is what a kill at that moment does. Pass nullptr to remove.
     using FaultHook = std::function<void(const std::filesystem::path& target)>;
     static void SetFaultHookBeforeRename(FaultHook hook);
+
+    // On by default. Test harnesses that save many times may switch the fsync calls off: the
+    // rename still makes every replace atomic for the process, only durability across a power
+    // loss is given up.
+    static void SetDurableWrites(bool on);
 };
 
 } // namespace engine

@@ -25,7 +25,10 @@ std::vector<std::string> DirectoryNames(const std::filesystem::path& dir) {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Files::SetFaultHookBeforeRename(nullptr); }
+    void TearDown() override {
+        Files::SetFaultHookBeforeRename(nullptr);
+        Files::SetDurableWrites(true);
+    }
     TempDir mDir;
 };
 
@@ -60,6 +63,17 @@ TEST_F(FilesTest, KillBeforeRenameLeavesOldFileWhole) {
     Files::SetFaultHookBeforeRename(nullptr);
     Files::WriteAllTextAtomic(mDir / "state", "newer");
     EXPECT_EQ(Files::ReadAllText(mDir / "state"), "newer");
+}
+
+TEST_F(FilesTest, WritesWithoutSyncStayAtomic) {
+    Files::SetDurableWrites(false);
+    Files::WriteAllTextAtomic(mDir / "state", "old");
+    Files::SetFaultHookBeforeRename([](const std::filesystem::path&) { throw SimulatedKill{}; });
+    EXPECT_THROW(Files::WriteAllTextAtomic(mDir / "state", "new"), SimulatedKill);
+    EXPECT_EQ(Files::ReadAllText(mDir / "state"), "old");
+    Files::SetFaultHookBeforeRename(nullptr);
+    Files::CopyAtomic(mDir / "state", mDir / "copy");
+    EXPECT_EQ(Files::ReadAllText(mDir / "copy"), "old");
 }
 
 TEST_F(FilesTest, TemporaryFileHoldsTheNewContentsCompletelyBeforeRename) {

@@ -27,6 +27,7 @@ protected:
     void SetUp() override { PreferenceStore::SetFile(File()); }
     void TearDown() override {
         Files::SetFaultHookBeforeRename(nullptr);
+        Files::SetDurableWrites(true);
         PreferenceStore::Reset();
         Paths::Reset();
     }
@@ -160,6 +161,8 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndStaysUntilNextSave) {
         R"({"format":1,"values":{"a":{"int":1,"bool":true}}})",
         R"({"format":1,"values":{"a":{"date":1}}})",
     };
+    // Many saves in a row; what is checked here does not depend on the data reaching the disk.
+    Files::SetDurableWrites(false);
     for (const std::string& text : corrupt) {
         SCOPED_TRACE(text);
         Files::CreateDirectories(File().parent_path());

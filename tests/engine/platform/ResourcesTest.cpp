@@ -18,8 +18,14 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Paths::SetAssetRoots({mGenerated.Path(), mShipped.Path()}); }
-    void TearDown() override { Paths::Reset(); }
+    void SetUp() override {
+        Paths::SetAssetRoots({mGenerated.Path(), mShipped.Path()});
+        Files::SetDurableWrites(false);
+    }
+    void TearDown() override {
+        Paths::Reset();
+        Files::SetDurableWrites(true);
+    }
 
     static void Put(const TempDir& root, const std::string& rel, const std::string& text) {
         std::filesystem::path file = root / rel;
