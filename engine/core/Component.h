@@ -14,6 +14,9 @@ namespace engine {
 class Binder;
 class GameObject;
 class RectTransform;
+namespace detail {
+class EngineCore;
+}
 
 // Base of everything attached to a GameObject. The engine calls the hooks below; an exception
 // thrown from any of them ends that call only and is logged at exception level.
@@ -59,6 +62,8 @@ public:
         return Ref<T>(*self);
     }
 
+    using Factory = std::unique_ptr<Component> (*)();
+
     // The registered class name, or the C++ name when the class is not registered.
     std::string GetClassName() const;
 
@@ -68,7 +73,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
-    using Factory = std::unique_ptr<Component> (*)();
+    friend class detail::EngineCore;
 
     GameObject* mObject = nullptr;
     Factory mFactory = nullptr;
@@ -77,6 +82,7 @@ private:
     bool mStarted = false;
     bool mStartQueued = false;
     bool mDestroyCalled = false;
+    bool mEnableNotified = false; // OnEnable ran and OnDisable has not since
     bool mWantsOverlay = false;
     int mUpdateSlot = -1;
     int mOverlaySlot = -1;

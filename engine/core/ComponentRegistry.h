@@ -27,6 +27,7 @@ public:
     static bool IsRegistered(std::string_view name);
     // nullptr when unknown.
     static std::unique_ptr<Component> Create(std::string_view name);
+    static Factory FactoryOf(std::string_view name);
     // True when the component is of the registered class `name` or derives from it.
     static bool Matches(std::string_view name, const Component& component);
     // Registered name of the exact class, or nullptr.

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace detail {
 struct Scene;
+class EngineCore;
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
     return std::make_unique<T>();
@@ -109,6 +110,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class detail::EngineCore;
 
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component, Component::Factory factory);

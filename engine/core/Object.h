@@ -10,6 +10,8 @@ class Component;
 
 namespace detail {
 
+class EngineCore;
+
 // Shared with every Ref to the object, so a handle can outlive the memory it points at.
 struct Life {
     bool alive = true;
@@ -35,6 +37,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class detail::EngineCore;
     friend class GameObject;
     friend class Component;
 

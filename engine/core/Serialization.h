@@ -198,6 +198,8 @@ public:
     bool IsValid() const { return mData != nullptr; }
     // "Prefabs/Name" (or the name given to FromJson).
     const std::string& GetPath() const;
+    // The file it was read from ("Prefabs/Name.json"), for messages.
+    const std::string& GetFileName() const;
     const nlohmann::json& GetJson() const;
 
     // A template from JSON in memory (tests, code-made templates). Throws AssetLoadError when the

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 // Frame time as the engine's frame pump sets it. Every value here is injected by Engine::Step,
 // so a test decides exactly how much time a frame lasts.
 class Time {
@@ -23,6 +27,7 @@ public:
 
 private:
     friend class Engine;
+    friend class detail::EngineCore;
     static void Reset();
     static void BeginFrame(float dt, float unscaledDt);
 };

@@ -1,0 +1,45 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/EngineCore.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* sInstance = nullptr;
+
+} // namespace
+
+Engine::Engine() {
+    if (sInstance != nullptr) throw GameError("an engine is already running");
+    Time::Reset();
+    mCore = std::make_unique<detail::EngineCore>();
+    sInstance = this;
+}
+
+Engine::~Engine() {
+    mCore->Shutdown();
+    mCore.reset();
+    sInstance = nullptr;
+    Time::Reset();
+}
+
+Engine& Engine::Get() {
+    if (sInstance == nullptr) throw GameError("no engine is running");
+    return *sInstance;
+}
+
+bool Engine::Exists() { return sInstance != nullptr; }
+
+void Engine::Step(float dt) { mCore->Step(dt, dt); }
+
+void Engine::Step(float dt, float unscaledDt) { mCore->Step(dt, unscaledDt); }
+
+bool Engine::IsInFrame() const { return mCore->mInFrame; }
+
+void Engine::SetApplicationPaused(bool paused) { mCore->SetPaused(paused); }
+
+bool Engine::IsApplicationPaused() const { return mCore->mPaused; }
+
+} // namespace engine

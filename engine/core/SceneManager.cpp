@@ -1,0 +1,96 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
+#include "engine/core/GameError.h"
+#include "engine/platform/Resources.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::function<void()>, std::less<>>& Builders() {
+    static std::map<std::string, std::function<void()>, std::less<>> builders;
+    return builders;
+}
+
+std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+
+} // namespace
+
+void SceneManager::LoadScene(std::string name) {
+    detail::EngineCore& core = detail::Core();
+    if (Builders().find(name) == Builders().end() && !Resources::Exists(ScenePath(name))) {
+        throw GameError("scene \"" + name + "\" not found");
+    }
+    core.RequestScene(std::move(name));
+}
+
+const std::string& SceneManager::GetActiveSceneName() { return detail::Core().mActiveScene->name; }
+
+const std::string& SceneManager::GetPendingSceneName() { return detail::Core().mPendingName; }
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) { detail::Core().DontDestroyOnLoad(object); }
+
+void SceneManager::RegisterScene(std::string name, std::function<void()> builder) {
+    Builders()[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::UnregisterScene(const std::string& name) { Builders().erase(name); }
+
+void SceneManager::CreateEmptyScene(std::string name) {
+    detail::EngineCore& core = detail::Core();
+    if (core.mInFrame || core.mCallDepth > 0) {
+        throw GameError("CreateEmptyScene is for use between frames");
+    }
+    core.ReplaceActiveScene(name);
+}
+
+std::vector<GameObject*> SceneManager::GetRootObjects() { return detail::Core().RootsInSearchOrder(); }
+
+Component* SceneManager::FindFirst(bool (*isA)(const Component*)) { return detail::Core().FindFirst(isA); }
+
+namespace detail {
+
+void EngineCore::CompleteSceneLoad() {
+    if (!mPendingScene) return;
+    std::string name = std::move(*mPendingScene);
+    mPendingScene.reset();
+    mPendingName.clear();
+    std::function<void()> builder;
+    std::shared_ptr<const TemplateData> data;
+    auto it = Builders().find(name);
+    if (it != Builders().end()) {
+        builder = it->second;
+    } else {
+        try {
+            data = LoadAssetJson(ScenePath(name));
+        } catch (const std::exception& e) {
+            // The old scene stays: a broken file must not leave the game with nothing at all.
+            Debug::LogException(e, "loading scene \"" + name + "\"");
+            return;
+        }
+    }
+    ReplaceActiveScene(name);
+    BeginBuild();
+    ++mCallDepth;
+    try {
+        if (builder) {
+            builder();
+        } else {
+            BuildScene(*data);
+        }
+    } catch (const std::exception& e) {
+        Debug::LogException(e, "building scene \"" + name + "\"");
+    } catch (...) {
+        Debug::LogExceptionText("unknown exception", "building scene \"" + name + "\"");
+    }
+    --mCallDepth;
+    EndBuild();
+}
+
+} // namespace detail
+
+} // namespace engine
