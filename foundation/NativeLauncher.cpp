@@ -1,0 +1,10 @@
+#include "foundation/NativeLauncher.h"
+
+#include "engine/platform/Application.h"
+
+NativeLauncher& NativeLauncher::Instance() {
+    static NativeLauncher sInstance;
+    return sInstance;
+}
+
+bool NativeLauncher::OpenWebPage(std::string_view url) { return engine::Application::OpenUrl(url); }

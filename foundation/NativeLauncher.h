@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// Opens web pages in the system browser. Only http and https addresses are opened, through the
+// engine's launcher, which starts the browser without a shell; anything else is logged and dropped.
+class NativeLauncher {
+public:
+    static NativeLauncher& Instance();
+
+    // Whether the browser was asked to open the page.
+    bool OpenWebPage(std::string_view url);
+
+private:
+    NativeLauncher() = default;
+};
