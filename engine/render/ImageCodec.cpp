@@ -82,7 +82,7 @@ bool SizeAllowed(long long width, long long height) {
 
 } // namespace
 
-std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     if (LooksLikePng(bytes)) {
         return DecodePng(bytes);
     }
@@ -92,7 +92,7 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     return std::nullopt;
 }
 
-std::optional<Image> ImageCodec::DecodePng(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> ImageCodec::DecodePng(std::span<const uint8_t> bytes) {
     if (!LooksLikePng(bytes)) {
         return std::nullopt;
     }
@@ -108,7 +108,7 @@ std::optional<Image> ImageCodec::DecodePng(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    Bitmap image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.Data(), 0, nullptr)) {
         png_image_free(&png);
         return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<Image> ImageCodec::DecodePng(std::span<const uint8_t> bytes) {
     return image;
 }
 
-std::optional<Image> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes) {
     if (!LooksLikeJpeg(bytes)) {
         return std::nullopt;
     }
@@ -127,14 +127,14 @@ std::optional<Image> ImageCodec::DecodeJpeg(std::span<const uint8_t> bytes) {
         !SizeAllowed(width, height)) {
         return std::nullopt;
     }
-    Image image(width, height);
+    Bitmap image(width, height);
     if (!DecodeJpegInto(bytes.data(), bytes.size(), image.Data(), &width, &height, false)) {
         return std::nullopt;
     }
     return image;
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
+std::vector<uint8_t> ImageCodec::EncodePng(const Bitmap& image) {
     if (image.IsEmpty()) {
         throw IoError("cannot encode an empty picture as PNG");
     }
@@ -161,7 +161,7 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
     return out;
 }
 
-void ImageCodec::WritePng(const Image& image, const std::string& path) {
+void ImageCodec::WritePng(const Bitmap& image, const std::string& path) {
     std::vector<uint8_t> bytes = EncodePng(image);
     namespace fs = std::filesystem;
     const fs::path target(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,14 +17,14 @@ public:
     // Larger pictures would cost hundreds of megabytes once expanded to RGBA.
     static inline constexpr int MAX_DIMENSION = 4096;
 
-    static std::optional<Image> Decode(std::span<const uint8_t> bytes);
-    static std::optional<Image> DecodePng(std::span<const uint8_t> bytes);
-    static std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes);
+    static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
+    static std::optional<Bitmap> DecodePng(std::span<const uint8_t> bytes);
+    static std::optional<Bitmap> DecodeJpeg(std::span<const uint8_t> bytes);
 
     // Throws IoError when libpng refuses the picture (for example an empty one).
-    static std::vector<uint8_t> EncodePng(const Image& image);
+    static std::vector<uint8_t> EncodePng(const Bitmap& image);
     // Writes through a temporary file and a rename so a reader never sees half a picture.
-    static void WritePng(const Image& image, const std::string& path);
+    static void WritePng(const Bitmap& image, const std::string& path);
 };
 
 } // namespace engine

@@ -81,7 +81,7 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return r;
 }
 
-Rasterizer::Rasterizer(Image& target) : mTarget(target) {
+Rasterizer::Rasterizer(Bitmap& target) : mTarget(target) {
     mClips.push_back({0, 0, target.GetWidth(), target.GetHeight()});
 }
 
@@ -136,7 +136,7 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
     const int cg = ToByte(paint.color.g);
     const int cb = ToByte(paint.color.b);
     const int ca = ToByte(paint.color.a);
-    const Image* tex = paint.texture;
+    const Bitmap* tex = paint.texture;
     const bool textured = tex != nullptr && !tex->IsEmpty();
     const int texW = textured ? tex->GetWidth() : 0;
     const int texH = textured ? tex->GetHeight() : 0;

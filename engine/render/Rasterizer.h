@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // How a quad is painted: a flat colour, or a texture region tinted by the colour, optionally
 // cut down to a fraction of its area.
 struct QuadPaint {
-    const Image* texture = nullptr;
+    const Bitmap* texture = nullptr;
     // Region of the texture in its pixels, origin at the top-left.
     float srcX = 0.0f;
     float srcY = 0.0f;
@@ -52,13 +52,13 @@ struct QuadPaint {
     bool fillClockwise = true;
 };
 
-// Software drawing onto an Image with straight-alpha "source over" blending and a stack of
+// Software drawing onto an Bitmap with straight-alpha "source over" blending and a stack of
 // axis-aligned clip rectangles. A pixel belongs to a shape when its centre does.
 class Rasterizer {
 public:
-    explicit Rasterizer(Image& target);
+    explicit Rasterizer(Bitmap& target);
 
-    Image& GetTarget() { return mTarget; }
+    Bitmap& GetTarget() { return mTarget; }
 
     void PushClip(const PixelRect& rect);
     void PopClip();
@@ -72,7 +72,7 @@ public:
     void DrawMask(int x, int y, const uint8_t* mask, int width, int height, int pitch, RasterColor color);
 
 private:
-    Image& mTarget;
+    Bitmap& mTarget;
     std::vector<PixelRect> mClips;
 };
 

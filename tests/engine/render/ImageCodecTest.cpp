@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-using engine::Image;
+using engine::Bitmap;
 using engine::ImageCodec;
 using engine::Pixel;
 
 namespace {
 
-std::vector<uint8_t> EncodeJpegForTest(const Image& image) {
+std::vector<uint8_t> EncodeJpegForTest(const Bitmap& image) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -40,8 +40,8 @@ std::vector<uint8_t> EncodeJpegForTest(const Image& image) {
     return out;
 }
 
-Image TwoColourPicture(int width, int height) {
-    Image image(width, height, Pixel{200, 30, 40, 255});
+Bitmap TwoColourPicture(int width, int height) {
+    Bitmap image(width, height, Pixel{200, 30, 40, 255});
     for (int y = 0; y < height; ++y) {
         for (int x = width / 2; x < width; ++x) {
             image.SetPixel(x, y, Pixel{10, 20, 230, 128});
@@ -53,7 +53,7 @@ Image TwoColourPicture(int width, int height) {
 } // namespace
 
 TEST(ImageCodec, PngRoundTripKeepsPixelsAndAlpha) {
-    const Image original = TwoColourPicture(9, 5);
+    const Bitmap original = TwoColourPicture(9, 5);
     const std::vector<uint8_t> png = ImageCodec::EncodePng(original);
     const auto decoded = ImageCodec::Decode(png);
     ASSERT_TRUE(decoded.has_value());
@@ -63,7 +63,7 @@ TEST(ImageCodec, PngRoundTripKeepsPixelsAndAlpha) {
 }
 
 TEST(ImageCodec, JpegDecodesToOpaquePixelsOfRoughlyTheSameColour) {
-    Image original(16, 8, Pixel{200, 30, 40, 255});
+    Bitmap original(16, 8, Pixel{200, 30, 40, 255});
     const auto decoded = ImageCodec::Decode(EncodeJpegForTest(original));
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->GetWidth(), 16);
@@ -77,7 +77,7 @@ TEST(ImageCodec, JpegDecodesToOpaquePixelsOfRoughlyTheSameColour) {
 
 TEST(ImageCodec, UndecodableBytesYieldNothing) {
     const std::vector<uint8_t> png = ImageCodec::EncodePng(TwoColourPicture(8, 8));
-    const std::vector<uint8_t> jpeg = EncodeJpegForTest(Image(8, 8, Pixel{1, 2, 3, 255}));
+    const std::vector<uint8_t> jpeg = EncodeJpegForTest(Bitmap(8, 8, Pixel{1, 2, 3, 255}));
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -97,10 +97,10 @@ TEST(ImageCodec, UndecodableBytesYieldNothing) {
 
 TEST(ImageCodec, PicturesAboveTheSizeLimitAreRefused) {
     const int limit = ImageCodec::MAX_DIMENSION;
-    EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodePng(Image(limit, 1))).has_value());
-    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Image(limit + 1, 1))).has_value());
-    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Image(1, limit + 1))).has_value());
-    EXPECT_FALSE(ImageCodec::Decode(EncodeJpegForTest(Image(limit + 1, 1, Pixel{0, 0, 0, 255}))).has_value());
+    EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(limit, 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(limit + 1, 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(1, limit + 1))).has_value());
+    EXPECT_FALSE(ImageCodec::Decode(EncodeJpegForTest(Bitmap(limit + 1, 1, Pixel{0, 0, 0, 255}))).has_value());
 }
 
 TEST(ImageCodec, WritePngCreatesTheFileAtomically) {

@@ -25,7 +25,7 @@ QuadPaint Flat(float r, float g, float b, float a) {
 } // namespace
 
 TEST(Rasterizer, OpaqueQuadCoversExactlyThePixelsWhoseCentresAreInside) {
-    Image image(20, 20, Pixel{0, 0, 0, 255});
+    Bitmap image(20, 20, Pixel{0, 0, 0, 255});
     Rasterizer r(image);
     RasterPoint c[4];
     BoxCorners(2.0f, 3.0f, 6.4f, 8.6f, c);
@@ -38,7 +38,7 @@ TEST(Rasterizer, OpaqueQuadCoversExactlyThePixelsWhoseCentresAreInside) {
 }
 
 TEST(Rasterizer, TranslucentColourBlendsOverWhatIsBelow) {
-    Image image(4, 4, Pixel{0, 0, 255, 255});
+    Bitmap image(4, 4, Pixel{0, 0, 255, 255});
     Rasterizer r(image);
     RasterPoint c[4];
     BoxCorners(0, 0, 4, 4, c);
@@ -51,7 +51,7 @@ TEST(Rasterizer, TranslucentColourBlendsOverWhatIsBelow) {
 }
 
 TEST(Rasterizer, ClipRectanglesNestAndRestore) {
-    Image image(10, 10, Pixel{0, 0, 0, 255});
+    Bitmap image(10, 10, Pixel{0, 0, 0, 255});
     Rasterizer r(image);
     RasterPoint c[4];
     BoxCorners(0, 0, 10, 10, c);
@@ -69,7 +69,7 @@ TEST(Rasterizer, ClipRectanglesNestAndRestore) {
 }
 
 TEST(Rasterizer, RotatedQuadLeavesTheCornersOfItsBoundingBoxUntouched) {
-    Image image(40, 40, Pixel{0, 0, 0, 255});
+    Bitmap image(40, 40, Pixel{0, 0, 0, 255});
     Rasterizer r(image);
     // A 20 × 20 square turned by 45 degrees about (20, 20).
     const float h = 10.0f * std::sqrt(2.0f);
@@ -98,7 +98,7 @@ TEST(Rasterizer, FillAmountShowsOnlyTheFilledPart) {
         {FillMethod::Radial360, 2, 8, 5, true},   {FillMethod::Radial360, 2, 1, 5, false},
     };
     for (const Case& c : cases) {
-        Image image(10, 10, Pixel{0, 0, 0, 255});
+        Bitmap image(10, 10, Pixel{0, 0, 0, 255});
         Rasterizer r(image);
         RasterPoint corners[4];
         BoxCorners(0, 0, 10, 10, corners);
@@ -114,10 +114,10 @@ TEST(Rasterizer, FillAmountShowsOnlyTheFilledPart) {
 }
 
 TEST(Rasterizer, TextureIsStretchedOverTheQuadAndTintedByTheColour) {
-    Image texture(2, 1);
+    Bitmap texture(2, 1);
     texture.SetPixel(0, 0, Pixel{255, 255, 255, 255});
     texture.SetPixel(1, 0, Pixel{255, 0, 0, 0});
-    Image image(8, 4, Pixel{0, 0, 0, 255});
+    Bitmap image(8, 4, Pixel{0, 0, 0, 255});
     Rasterizer r(image);
     RasterPoint c[4];
     BoxCorners(0, 0, 8, 4, c);
@@ -131,7 +131,7 @@ TEST(Rasterizer, TextureIsStretchedOverTheQuadAndTintedByTheColour) {
 }
 
 TEST(Rasterizer, MaskBlendsByCoverage) {
-    Image image(4, 4, Pixel{0, 0, 0, 255});
+    Bitmap image(4, 4, Pixel{0, 0, 0, 255});
     Rasterizer r(image);
     const uint8_t mask[4] = {255, 0, 128, 255};
     r.DrawMask(1, 1, mask, 2, 2, 2, RasterColor{1, 1, 1, 1});

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "engine/core/GameError.h"
 
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Image::Image(int width, int height, Pixel fill) {
+Bitmap::Bitmap(int width, int height, Pixel fill) {
     if (width < 0 || height < 0) {
         throw ArgumentError("image size must not be negative: " + std::to_string(width) + "x" +
                             std::to_string(height));
@@ -17,7 +17,7 @@ Image::Image(int width, int height, Pixel fill) {
     Fill(fill);
 }
 
-Pixel Image::GetPixel(int x, int y) const {
+Pixel Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return {};
     }
@@ -25,7 +25,7 @@ Pixel Image::GetPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::SetPixel(int x, int y, Pixel px) {
+void Bitmap::SetPixel(int x, int y, Pixel px) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return;
     }
@@ -36,7 +36,7 @@ void Image::SetPixel(int x, int y, Pixel px) {
     p[3] = px.a;
 }
 
-void Image::Fill(Pixel px) {
+void Bitmap::Fill(Pixel px) {
     for (size_t i = 0; i + 3 < mBytes.size(); i += 4) {
         mBytes[i] = px.r;
         mBytes[i + 1] = px.g;

@@ -17,10 +17,10 @@ struct Pixel {
 };
 
 // A picture in memory: rows from the top, 4 bytes per pixel (R, G, B, A).
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Pixel fill = {});
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
 
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
