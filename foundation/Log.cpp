@@ -9,9 +9,7 @@ void Log::I(std::string_view message) {
     if (isDebug()) engine::Debug::Log(message);
 }
 
-// The engine's information entries carry no context, so the context is not written; the
-// message stays byte for byte what the caller gave.
-void Log::I(std::string_view message, std::string_view /*context*/) { I(message); }
+void Log::I(std::string_view message, const engine::Object& /*context*/) { I(message); }
 
 void Log::E(std::string_view message) {
     engine::Debug::Log(FENCE);
@@ -19,4 +17,4 @@ void Log::E(std::string_view message) {
     engine::Debug::Log(FENCE);
 }
 
-void Log::E(std::string_view message, std::string_view /*context*/) { E(message); }
+void Log::E(std::string_view message, const engine::Object& /*context*/) { E(message); }

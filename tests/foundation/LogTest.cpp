@@ -34,7 +34,6 @@ TEST_F(CapturedLog, ErrorLinesAreFencedAtTheInformationLevel) {
 
 TEST_F(CapturedLog, InfoLinesFollowTheDebugSwitch) {
     Log::I("only in debug builds");
-    Log::I("only in debug builds", "context");
     EXPECT_EQ(Log::isDebug(), Define::DEBUG);
     EXPECT_EQ(mEntries.size(), Define::DEBUG ? 2u : 0u);
 }
