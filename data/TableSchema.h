@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <functional>
 #include <vector>
 
 // How a column is declared and stored. The kind follows from the record field's C++ type:
@@ -65,49 +65,48 @@ std::string FloatText(float value);
 [[noreturn]] void ThrowKeyNotInt(const std::string& table, const std::string& key);
 } // namespace table_schema_detail
 
-// One column of a record type T: its name and the field that holds it.
+// One column of a record type T: its name and the field that holds it. The reader and writer
+// are made for the field's own type only, so no code for the other kinds is ever generated.
 template <class T>
 class TableColumn {
 public:
-    using Member = std::variant<int T::*, bool T::*, std::string T::*, int64_t T::*, float T::*>;
-
-    TableColumn(std::string_view name, int T::*member) : mName(name), mStorage(DbStorage::Int), mMember(member) {}
-    TableColumn(std::string_view name, bool T::*member) : mName(name), mStorage(DbStorage::Flag), mMember(member) {}
-    TableColumn(std::string_view name, std::string T::*member) : mName(name), mStorage(DbStorage::Text), mMember(member) {}
-    TableColumn(std::string_view name, int64_t T::*member) : mName(name), mStorage(DbStorage::LongText), mMember(member) {}
-    TableColumn(std::string_view name, float T::*member) : mName(name), mStorage(DbStorage::Int), mMember(member) {}
+    TableColumn(std::string_view name, int T::*member) : TableColumn(name, DbStorage::Int, member) { mIntMember = member; }
+    TableColumn(std::string_view name, bool T::*member) : TableColumn(name, DbStorage::Flag, member) {}
+    TableColumn(std::string_view name, std::string T::*member) : TableColumn(name, DbStorage::Text, member) {}
+    TableColumn(std::string_view name, int64_t T::*member) : TableColumn(name, DbStorage::LongText, member) {}
+    TableColumn(std::string_view name, float T::*member) : TableColumn(name, DbStorage::Int, member) {}
 
     const std::string& Name() const { return mName; }
     DbStorage Storage() const { return mStorage; }
-    const Member& GetMember() const { return mMember; }
+    // The field when it is an int, else nullptr.
+    int T::*IntMember() const { return mIntMember; }
 
-    void Read(const DataRow& row, T& record) const
-    {
-        std::visit([&](auto member) { ReadInto(row, record.*member); }, mMember);
-    }
-
-    DbParam Value(const T& record) const
-    {
-        return std::visit([&](auto member) { return ToParam(record.*member); }, mMember);
-    }
-
-    std::string Text(const T& record) const
-    {
-        return std::visit([&](auto member) { return ToText(record.*member); }, mMember);
-    }
+    void Read(const DataRow& row, T& record) const { mRead(mName, row, record); }
+    DbParam Value(const T& record) const { return mValue(mName, record); }
+    std::string Text(const T& record) const { return mText(record); }
 
 private:
-    void ReadInto(const DataRow& row, int& field) const { field = DbColumn::GetIntValue(row, mName); }
-    void ReadInto(const DataRow& row, bool& field) const { field = DbColumn::GetBoolValue(row, mName); }
-    void ReadInto(const DataRow& row, std::string& field) const { field = DbColumn::GetStringValue(row, mName); }
-    void ReadInto(const DataRow& row, int64_t& field) const { field = DbColumn::GetLongValue(row, mName); }
-    void ReadInto(const DataRow& row, float& field) const { field = static_cast<float>(DbColumn::GetIntValue(row, mName)); }
+    template <class F>
+    TableColumn(std::string_view name, DbStorage storage, F T::*member)
+        : mName(name)
+        , mStorage(storage)
+        , mRead([member](const std::string& column, const DataRow& row, T& record) { ReadInto(column, row, record.*member); })
+        , mValue([member](const std::string& column, const T& record) { return ToParam(column, record.*member); })
+        , mText([member](const T& record) { return ToText(record.*member); })
+    {
+    }
 
-    DbParam ToParam(int value) const { return DbParam(value); }
-    DbParam ToParam(bool value) const { return DbParam(value); }
-    DbParam ToParam(const std::string& value) const { return DbParam(value); }
-    DbParam ToParam(int64_t value) const { return DbParam(value); }
-    DbParam ToParam(float value) const { return DbParam(table_schema_detail::FloatColumnValue(mName, value)); }
+    static void ReadInto(const std::string& column, const DataRow& row, int& field) { field = DbColumn::GetIntValue(row, column); }
+    static void ReadInto(const std::string& column, const DataRow& row, bool& field) { field = DbColumn::GetBoolValue(row, column); }
+    static void ReadInto(const std::string& column, const DataRow& row, std::string& field) { field = DbColumn::GetStringValue(row, column); }
+    static void ReadInto(const std::string& column, const DataRow& row, int64_t& field) { field = DbColumn::GetLongValue(row, column); }
+    static void ReadInto(const std::string& column, const DataRow& row, float& field) { field = static_cast<float>(DbColumn::GetIntValue(row, column)); }
+
+    static DbParam ToParam(const std::string&, int value) { return DbParam(value); }
+    static DbParam ToParam(const std::string&, bool value) { return DbParam(value); }
+    static DbParam ToParam(const std::string&, const std::string& value) { return DbParam(value); }
+    static DbParam ToParam(const std::string&, int64_t value) { return DbParam(value); }
+    static DbParam ToParam(const std::string& column, float value) { return DbParam(table_schema_detail::FloatColumnValue(column, value)); }
 
     static std::string ToText(int value) { return std::to_string(value); }
     static std::string ToText(bool value) { return value ? "true" : "false"; }
@@ -117,7 +116,10 @@ private:
 
     std::string mName;
     DbStorage mStorage;
-    Member mMember;
+    int T::*mIntMember = nullptr;
+    std::function<void(const std::string&, const DataRow&, T&)> mRead;
+    std::function<DbParam(const std::string&, const T&)> mValue;
+    std::function<std::string(const T&)> mText;
 };
 
 // The one description of a table: name, key and columns in schema order. Statement texts, the
@@ -131,9 +133,7 @@ public:
     {
         for (const TableColumn<T>& column : mColumns) {
             if (column.Name() == PrimaryKeyName()) {
-                if (const auto* key = std::get_if<int T::*>(&column.GetMember())) {
-                    mKey = *key;
-                }
+                mKey = column.IntMember();
             }
         }
         if (mKey == nullptr) {
