@@ -28,9 +28,11 @@ public:
     // Copies `from` over `to` with the same guarantee; throws engine::IoError.
     static void CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // Removes one file (or empty directory); false when there was nothing to remove.
+    // Removes one file (or empty directory); false when there was nothing to remove. Throws
+    // engine::IoError when it cannot (a non-empty directory, no permission).
     static bool Delete(const std::filesystem::path& path);
-    // Removes a file or a directory tree; returns how many entries went. Missing is not an error.
+    // Removes a file or a directory tree without following links; returns how many entries went.
+    // Missing is not an error; a failure throws engine::IoError.
     static std::uintmax_t DeleteRecursive(const std::filesystem::path& path);
     // Creates the directory and its parents; throws engine::IoError on failure.
     static void CreateDirectories(const std::filesystem::path& path);
