@@ -50,7 +50,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Runs the task's first step now; later steps run in the frame loop. Tasks end, unrun, when this
-    // component is destroyed or its object deactivated; they keep running while it is disabled.
+    // component is destroyed (at the Destroy call) or its object deactivated; they keep running while
+    // it is merely disabled. A destroyed component or an inactive object starts no task.
     TaskHandle StartTask(Task task);
     void StopTask(TaskHandle& handle);
     void StopAllTasks();

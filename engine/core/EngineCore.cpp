@@ -246,7 +246,11 @@ bool EngineCore::CallHook(Component& c, Hook hook) {
 
 void EngineCore::MarkSubtree(GameObject& object) {
     object.mMarkedForDestroy = true;
-    for (auto& c : object.mComponents) c->mMarkedForDestroy = true;
+    // Tasks end at the Destroy call itself: a wait that would end later in this frame never resumes.
+    for (auto& c : object.mComponents) {
+        c->mMarkedForDestroy = true;
+        StopAllTasks(*c);
+    }
     for (GameObject* child : object.mChildren) MarkSubtree(*child);
 }
 
@@ -259,6 +263,7 @@ void EngineCore::MarkDestroy(GameObject& object) {
 void EngineCore::MarkDestroy(Component& component) {
     if (component.mMarkedForDestroy) return;
     component.mMarkedForDestroy = true;
+    StopAllTasks(component);
     mDestroyComponents.push_back(&component);
 }
 
@@ -393,7 +398,7 @@ void EngineCore::Discard(GameObject& root) {
 }
 
 TaskHandle EngineCore::StartTask(Component& owner, Task task) {
-    if (!task.IsValid() || owner.mDestroyCalled) return {};
+    if (!task.IsValid() || owner.mMarkedForDestroy) return {};
     if (!owner.mObject->mActiveInHierarchy) {
         Debug::LogError("task not started: '" + owner.mObject->GetPath() + "' is inactive");
         return {};
