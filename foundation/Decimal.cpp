@@ -219,6 +219,8 @@ std::string MantissaDigits(u128 value)
     return std::string(p, end);
 }
 
+using decimal_detail::DivPow10;
+
 enum class RoundMode {
     Truncate,
     Ceiling,
@@ -233,10 +235,9 @@ u128 DropPlaces(u128 mantissa, int digits, bool negative, RoundMode mode)
     u128 quotient;
     u128 remainder;
     if (mantissa <= std::numeric_limits<uint64_t>::max() && digits <= 19) {
-        const uint64_t m = static_cast<uint64_t>(mantissa);
-        const uint64_t divisor = static_cast<uint64_t>(Pow10(digits));
-        quotient = m / divisor;
-        remainder = m % divisor;
+        uint64_t smallRemainder = 0;
+        quotient = DivPow10(static_cast<uint64_t>(mantissa), digits, smallRemainder);
+        remainder = smallRemainder;
     } else {
         const u128 divisor = Pow10(digits);
         quotient = mantissa / divisor;
@@ -465,33 +466,8 @@ Decimal Decimal::Parse(std::string_view text)
 
 namespace {
 
-Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
+Decimal AddMagnitudes(u128 ma, bool negA, u128 mb, bool negB, int scale)
 {
-    const bool negA = a.IsNegative();
-    const bool negB = b.IsNegative() != negateB;
-    u128 ma = a.Mantissa();
-    u128 mb = b.Mantissa();
-    int scale = a.Scale();
-    if (a.Scale() != b.Scale()) {
-        const int diff = std::abs(a.Scale() - b.Scale());
-        u128& lower = a.Scale() < b.Scale() ? ma : mb;
-        scale = std::max(a.Scale(), b.Scale());
-        if (diff > 9) {
-            U192 wideA = a.Scale() < b.Scale() ? Scale192(ma, diff) : U192::From(ma);
-            U192 wideB = b.Scale() < a.Scale() ? Scale192(mb, diff) : U192::From(mb);
-            if (negA == negB) {
-                wideA.Add(wideB);
-                return Finish(wideA, scale, negA);
-            }
-            if (wideA >= wideB) {
-                wideA.Sub(wideB);
-                return Finish(wideA, scale, negA);
-            }
-            wideB.Sub(wideA);
-            return Finish(wideB, scale, negB);
-        }
-        lower *= Pow10(diff);  // < 2^126
-    }
     if (negA == negB) {
         return Finish128(ma + mb, scale, negA);
     }
@@ -501,13 +477,44 @@ Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
     return Finish128(mb - ma, scale, negB);
 }
 
+Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
+{
+    const bool negA = a.IsNegative();
+    const bool negB = b.IsNegative() != negateB;
+    const u128 ma = a.Mantissa();
+    const u128 mb = b.Mantissa();
+    const int sa = a.Scale();
+    const int sb = b.Scale();
+    if (sa == sb) {
+        return AddMagnitudes(ma, negA, mb, negB, sa);
+    }
+    // Aligning by up to 10^9 keeps a 96-bit mantissa below 2^126, so the sum stays in 128 bits.
+    const int diff = sa < sb ? sb - sa : sa - sb;
+    if (diff <= 9) {
+        const u128 factor = Pow10(diff);
+        return sa < sb ? AddMagnitudes(ma * factor, negA, mb, negB, sb)
+                       : AddMagnitudes(ma, negA, mb * factor, negB, sa);
+    }
+    const int scale = std::max(sa, sb);
+    U192 wideA = sa < sb ? Scale192(ma, diff) : U192::From(ma);
+    U192 wideB = sb < sa ? Scale192(mb, diff) : U192::From(mb);
+    if (negA == negB) {
+        wideA.Add(wideB);
+        return Finish(wideA, scale, negA);
+    }
+    if (wideA >= wideB) {
+        wideA.Sub(wideB);
+        return Finish(wideA, scale, negA);
+    }
+    wideB.Sub(wideA);
+    return Finish(wideB, scale, negB);
+}
+
 } // namespace
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b, false); }
+Decimal Decimal::AddSlow(Decimal a, Decimal b, bool negateB) { return AddSigned(a, b, negateB); }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, b, true); }
-
-Decimal operator*(const Decimal& a, const Decimal& b)
+Decimal Decimal::MultiplySlow(Decimal a, Decimal b)
 {
     const u128 ma = a.Mantissa();
     const u128 mb = b.Mantissa();
@@ -520,7 +527,7 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     return Finish(Multiply96(ma, mb), scale, negative);
 }
 
-Decimal operator/(const Decimal& a, const Decimal& b)
+Decimal operator/(Decimal a, Decimal b)
 {
     if (b.IsZero()) {
         throw DecimalDivideByZeroError("decimal division by zero");
@@ -580,12 +587,10 @@ Decimal operator/(const Decimal& a, const Decimal& b)
 
 Decimal Decimal::operator-() const noexcept
 {
-    Decimal result = *this;
-    result.mNegative = !mNegative && !IsZero();
-    return result;
+    return Raw(Mantissa(), Scale(), !IsNegative());
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept
+std::strong_ordering Decimal::CompareSlow(Decimal a, Decimal b) noexcept
 {
     const bool zeroA = a.IsZero();
     const bool zeroB = b.IsZero();
@@ -608,47 +613,46 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept
     return signA < 0 ? 0 <=> magnitude : magnitude;
 }
 
-bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
-
 float Decimal::ToFloat() const noexcept { return ToReal<float>(*this); }
 
 double Decimal::ToDouble() const noexcept { return ToReal<double>(*this); }
 
 int64_t Decimal::ToInt64() const
 {
-    const u128 whole = Mantissa() / Pow10(mScale);
+    const u128 whole = Mantissa() / Pow10(Scale());
     constexpr u128 LIMIT = static_cast<u128>(1) << 63;
-    if (mNegative ? whole > LIMIT : whole >= LIMIT) {
+    if (IsNegative() ? whole > LIMIT : whole >= LIMIT) {
         throw DecimalOverflowError("decimal " + ToString() + " does not fit a 64-bit integer");
     }
-    return mNegative ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole)) : static_cast<int64_t>(whole);
+    return IsNegative() ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole)) : static_cast<int64_t>(whole);
 }
 
 int32_t Decimal::ToInt32() const
 {
-    const u128 whole = Mantissa() / Pow10(mScale);
+    const u128 whole = Mantissa() / Pow10(Scale());
     constexpr u128 LIMIT = static_cast<u128>(1) << 31;
-    if (mNegative ? whole > LIMIT : whole >= LIMIT) {
+    if (IsNegative() ? whole > LIMIT : whole >= LIMIT) {
         throw DecimalOverflowError("decimal " + ToString() + " does not fit a 32-bit integer");
     }
     const int64_t magnitude = static_cast<int64_t>(whole);
-    return static_cast<int32_t>(mNegative ? -magnitude : magnitude);
+    return static_cast<int32_t>(IsNegative() ? -magnitude : magnitude);
 }
 
-Decimal Decimal::Ceiling(const Decimal& value) { return RoundToPlaces(value, 0, RoundMode::Ceiling); }
+Decimal Decimal::RoundSlow(Decimal value, int decimals, int mode)
+{
+    return RoundToPlaces(value, decimals, static_cast<RoundMode>(mode));
+}
 
-Decimal Decimal::Floor(const Decimal& value) { return RoundToPlaces(value, 0, RoundMode::Floor); }
+Decimal Decimal::Truncate(Decimal value) { return RoundToPlaces(value, 0, RoundMode::Truncate); }
 
-Decimal Decimal::Truncate(const Decimal& value) { return RoundToPlaces(value, 0, RoundMode::Truncate); }
+Decimal Decimal::Round(Decimal value) { return RoundToPlaces(value, 0, RoundMode::HalfEven); }
 
-Decimal Decimal::Round(const Decimal& value) { return RoundToPlaces(value, 0, RoundMode::HalfEven); }
-
-Decimal Decimal::Round(const Decimal& value, int decimals)
+Decimal Decimal::Round(Decimal value, int decimals)
 {
     return Round(value, decimals, MidpointRounding::ToEven);
 }
 
-Decimal Decimal::Round(const Decimal& value, int decimals, MidpointRounding mode)
+Decimal Decimal::Round(Decimal value, int decimals, MidpointRounding mode)
 {
     if (decimals < 0 || decimals > MAX_SCALE) {
         throw engine::ArgumentError("decimal places must be 0 to 28, not " + std::to_string(decimals));
@@ -657,23 +661,21 @@ Decimal Decimal::Round(const Decimal& value, int decimals, MidpointRounding mode
                          mode == MidpointRounding::ToEven ? RoundMode::HalfEven : RoundMode::HalfAway);
 }
 
-Decimal Decimal::Abs(const Decimal& value) noexcept
+Decimal Decimal::Abs(Decimal value) noexcept
 {
-    Decimal result = value;
-    result.mNegative = false;
-    return result;
+    return Raw(value.Mantissa(), value.Scale(), false);
 }
 
 std::string Decimal::ToString() const
 {
     std::string digits = MantissaDigits(Mantissa());
-    if (mScale > 0) {
-        if (digits.size() <= mScale) {
-            digits.insert(0, mScale + 1 - digits.size(), '0');
+    if (Scale() > 0) {
+        if (digits.size() <= static_cast<size_t>(Scale())) {
+            digits.insert(0, Scale() + 1 - digits.size(), '0');
         }
-        digits.insert(digits.size() - mScale, 1, '.');
+        digits.insert(digits.size() - Scale(), 1, '.');
     }
-    if (mNegative) {
+    if (IsNegative()) {
         digits.insert(0, 1, '-');
     }
     return digits;

@@ -22,6 +22,45 @@ public:
     explicit DecimalDivideByZeroError(const std::string& what) : engine::GameError(what) {}
 };
 
+namespace decimal_detail {
+
+struct Pow10Tables {
+    uint64_t pow10[20];
+    // ceil(2^128 / 10^k): floor(m · r / 2^128) is m / 10^k exactly for every 64-bit m, because the
+    // error stays below 2^-64, less than the 1/10^k gap to the next integer.
+    unsigned __int128 reciprocal[20];
+};
+
+constexpr Pow10Tables MakePow10Tables()
+{
+    Pow10Tables tables{};
+    uint64_t power = 1;
+    for (int k = 0; k < 20; ++k) {
+        tables.pow10[k] = power;
+        tables.reciprocal[k] = k == 0 ? 0 : ~static_cast<unsigned __int128>(0) / power + 1;
+        if (k < 19) {
+            power *= 10;
+        }
+    }
+    return tables;
+}
+
+inline constexpr Pow10Tables POW10_TABLES = MakePow10Tables();
+
+// value / 10^digits for digits 1..19, two multiplies instead of a hardware divide.
+constexpr uint64_t DivPow10(uint64_t value, int digits, uint64_t& remainder) noexcept
+{
+    const unsigned __int128 reciprocal = POW10_TABLES.reciprocal[digits];
+    const unsigned __int128 low = static_cast<unsigned __int128>(value) * static_cast<uint64_t>(reciprocal);
+    const unsigned __int128 high =
+        static_cast<unsigned __int128>(value) * static_cast<uint64_t>(reciprocal >> 64) + (low >> 64);
+    const uint64_t quotient = static_cast<uint64_t>(high >> 64);
+    remainder = value - quotient * POW10_TABLES.pow10[digits];
+    return quotient;
+}
+
+} // namespace decimal_detail
+
 // How a value exactly halfway between two candidates is rounded.
 enum class MidpointRounding {
     ToEven,
@@ -43,7 +82,7 @@ public:
     {
         if constexpr (std::is_signed_v<T>) {
             if (value < 0) {
-                mNegative = true;
+                mMeta = NEGATIVE_BIT;
                 mLo = 0 - static_cast<uint64_t>(static_cast<int64_t>(value));
                 return;
             }
@@ -70,21 +109,16 @@ public:
         if ((mantissa >> 96) != 0 || scale < 0 || scale > MAX_SCALE) {
             throw DecimalOverflowError("decimal parts out of range");
         }
-        Decimal d;
-        d.mLo = static_cast<uint64_t>(mantissa);
-        d.mHi = static_cast<uint32_t>(mantissa >> 64);
-        d.mScale = static_cast<uint8_t>(scale);
-        d.mNegative = negative && mantissa != 0;
-        return d;
+        return Raw(mantissa, scale, negative);
     }
 
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
-    friend Decimal operator-(const Decimal& a, const Decimal& b);
-    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend Decimal operator+(Decimal a, Decimal b);
+    friend Decimal operator-(Decimal a, Decimal b);
+    friend Decimal operator*(Decimal a, Decimal b);
     // An exact quotient takes the smallest scale not below (a.Scale() - b.Scale()), so 150 / 100 is
     // 1.5 and 500 / 100 is 5; an inexact one keeps as many places as fit. Dividing by zero throws
     // DecimalDivideByZeroError.
-    friend Decimal operator/(const Decimal& a, const Decimal& b);
+    friend Decimal operator/(Decimal a, Decimal b);
     Decimal operator-() const noexcept;
     Decimal operator+() const noexcept { return *this; }
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
@@ -94,8 +128,8 @@ public:
     Decimal& operator++() { return *this += 1; }
     Decimal& operator--() { return *this -= 1; }
 
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept;
-    friend bool operator==(const Decimal& a, const Decimal& b) noexcept;
+    friend std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept;
+    friend bool operator==(Decimal a, Decimal b) noexcept { return (a <=> b) == 0; }
 
     float ToFloat() const noexcept;
     double ToDouble() const noexcept;
@@ -103,23 +137,23 @@ public:
     int32_t ToInt32() const;
     int64_t ToInt64() const;
 
-    static Decimal Ceiling(const Decimal& value);
-    static Decimal Floor(const Decimal& value);
-    static Decimal Truncate(const Decimal& value);
-    static Decimal Round(const Decimal& value);
-    static Decimal Round(const Decimal& value, int decimals);
-    static Decimal Round(const Decimal& value, int decimals, MidpointRounding mode);
-    static Decimal Abs(const Decimal& value) noexcept;
+    static Decimal Ceiling(Decimal value);
+    static Decimal Floor(Decimal value);
+    static Decimal Truncate(Decimal value);
+    static Decimal Round(Decimal value);
+    static Decimal Round(Decimal value, int decimals);
+    static Decimal Round(Decimal value, int decimals, MidpointRounding mode);
+    static Decimal Abs(Decimal value) noexcept;
 
     // Plain text at the value's own scale: "1.50", "-0.5", "12".
     std::string ToString() const;
 
-    constexpr int Scale() const noexcept { return mScale; }
-    constexpr bool IsZero() const noexcept { return mLo == 0 && mHi == 0; }
-    constexpr bool IsNegative() const noexcept { return mNegative; }
+    constexpr int Scale() const noexcept { return static_cast<int>((mMeta >> SCALE_SHIFT) & 0xFF); }
+    constexpr bool IsZero() const noexcept { return mLo == 0 && Hi() == 0; }
+    constexpr bool IsNegative() const noexcept { return (mMeta & NEGATIVE_BIT) != 0; }
     constexpr unsigned __int128 Mantissa() const noexcept
     {
-        return (static_cast<unsigned __int128>(mHi) << 64) | mLo;
+        return (static_cast<unsigned __int128>(Hi()) << 64) | mLo;
     }
 
     static const Decimal MaxValue;
@@ -129,10 +163,34 @@ public:
     static const Decimal MinusOne;
 
 private:
+    // Unchecked: the caller guarantees 96 bits and a scale of 0..28.
+    static constexpr Decimal Raw(unsigned __int128 mantissa, int scale, bool negative) noexcept
+    {
+        Decimal d;
+        d.mLo = static_cast<uint64_t>(mantissa);
+        d.mMeta = static_cast<uint64_t>(mantissa >> 64) | (static_cast<uint64_t>(scale) << SCALE_SHIFT) |
+                  (negative && mantissa != 0 ? NEGATIVE_BIT : 0);
+        return d;
+    }
+
+    // The game's values nearly always have mantissas below 2^64; these paths stay inline and
+    // hand everything else to the full implementations.
+    static Decimal Add(Decimal a, Decimal b, bool negateB);
+    static Decimal AddSlow(Decimal a, Decimal b, bool negateB);
+    static Decimal MultiplySlow(Decimal a, Decimal b);
+    static std::strong_ordering CompareSlow(Decimal a, Decimal b) noexcept;
+    // mode: 1 ceiling, 2 floor (the implementation's rounding modes).
+    static Decimal RoundSlow(Decimal value, int decimals, int mode);
+
+    // Two words, so values travel in registers: the low 64 mantissa bits, and the high 32 bits
+    // with the scale and the sign packed above them.
+    static constexpr int SCALE_SHIFT = 32;
+    static constexpr uint64_t NEGATIVE_BIT = 1ULL << 40;
+
+    constexpr uint32_t Hi() const noexcept { return static_cast<uint32_t>(mMeta); }
+
     uint64_t mLo = 0;
-    uint32_t mHi = 0;
-    uint8_t mScale = 0;
-    bool mNegative = false;
+    uint64_t mMeta = 0;
 };
 
 inline constexpr Decimal Decimal::MaxValue =
@@ -142,5 +200,96 @@ inline constexpr Decimal Decimal::MinValue =
 inline constexpr Decimal Decimal::Zero = Decimal(0);
 inline constexpr Decimal Decimal::One = Decimal(1);
 inline constexpr Decimal Decimal::MinusOne = Decimal(-1);
+
+inline Decimal Decimal::Add(Decimal a, Decimal b, bool negateB)
+{
+    const int diff = a.Scale() - b.Scale();
+    if (a.Hi() != 0 || b.Hi() != 0 || diff > 19 || diff < -19) {
+        return AddSlow(a, b, negateB);
+    }
+    const bool negA = a.IsNegative();
+    const bool negB = b.IsNegative() != negateB;
+    unsigned __int128 x = a.mLo;
+    unsigned __int128 y = b.mLo;
+    int scale = a.Scale();
+    // Below 2^64 · 10^19 + 2^64, so the aligned sum cannot wrap.
+    if (diff < 0) {
+        x *= decimal_detail::POW10_TABLES.pow10[-diff];
+        scale = b.Scale();
+    } else if (diff > 0) {
+        y *= decimal_detail::POW10_TABLES.pow10[diff];
+    }
+    bool negative = negA;
+    unsigned __int128 result;
+    if (negA == negB) {
+        result = x + y;
+    } else if (x >= y) {
+        result = x - y;
+    } else {
+        result = y - x;
+        negative = negB;
+    }
+    if ((result >> 96) != 0) {
+        return AddSlow(a, b, negateB);
+    }
+    return Raw(result, scale, negative);
+}
+
+inline Decimal operator+(Decimal a, Decimal b) { return Decimal::Add(a, b, false); }
+
+inline Decimal operator-(Decimal a, Decimal b) { return Decimal::Add(a, b, true); }
+
+inline Decimal operator*(Decimal a, Decimal b)
+{
+    if (a.Hi() == 0 && b.Hi() == 0) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a.mLo) * b.mLo;
+        const int scale = a.Scale() + b.Scale();
+        if ((product >> 96) == 0 && scale <= Decimal::MAX_SCALE) {
+            return Decimal::Raw(product, scale, a.IsNegative() != b.IsNegative());
+        }
+    }
+    return Decimal::MultiplySlow(a, b);
+}
+
+inline std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept
+{
+    if (a.Scale() != b.Scale()) {
+        return Decimal::CompareSlow(a, b);
+    }
+    // Zero is never negative, so differing signs settle it.
+    if (a.IsNegative() != b.IsNegative()) {
+        return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
+    }
+    const std::strong_ordering magnitude = a.Mantissa() <=> b.Mantissa();
+    return a.IsNegative() ? 0 <=> magnitude : magnitude;
+}
+
+inline Decimal Decimal::Ceiling(Decimal value)
+{
+    const int scale = value.Scale();
+    if (scale == 0) {
+        return value;
+    }
+    if (value.Hi() == 0 && scale <= 19) {
+        uint64_t remainder = 0;
+        const uint64_t whole = decimal_detail::DivPow10(value.mLo, scale, remainder);
+        return Raw(whole + (remainder != 0 && !value.IsNegative() ? 1 : 0), 0, value.IsNegative());
+    }
+    return RoundSlow(value, 0, 1);
+}
+
+inline Decimal Decimal::Floor(Decimal value)
+{
+    const int scale = value.Scale();
+    if (scale == 0) {
+        return value;
+    }
+    if (value.Hi() == 0 && scale <= 19) {
+        uint64_t remainder = 0;
+        const uint64_t whole = decimal_detail::DivPow10(value.mLo, scale, remainder);
+        return Raw(whole + (remainder != 0 && value.IsNegative() ? 1 : 0), 0, value.IsNegative());
+    }
+    return RoundSlow(value, 0, 2);
+}
 
 std::ostream& operator<<(std::ostream& out, const Decimal& value);

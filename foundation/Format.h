@@ -18,6 +18,7 @@ public:
         Double,
         Decimal,
         Text,
+        Char,
         Bool,
     };
 
@@ -34,16 +35,13 @@ public:
         }
     }
     FormatArg(bool value) noexcept : mKind(Kind::Bool), mBool(value) {}
-    FormatArg(char value) noexcept : mKind(Kind::Text), mChar(value), mText(&mChar, 1) {}
+    FormatArg(char value) noexcept : mKind(Kind::Char), mChar(value) {}
     FormatArg(float value) noexcept : mKind(Kind::Float), mFloat(value) {}
     FormatArg(double value) noexcept : mKind(Kind::Double), mDouble(value) {}
     FormatArg(const Decimal& value) noexcept : mKind(Kind::Decimal), mDecimal(value) {}
     FormatArg(std::string_view value) noexcept : mKind(Kind::Text), mText(value) {}
     FormatArg(const std::string& value) noexcept : mKind(Kind::Text), mText(value) {}
     FormatArg(const char* value) noexcept : mKind(Kind::Text), mText(value ? value : "") {}
-
-    FormatArg(const FormatArg& other) noexcept { *this = other; }
-    FormatArg& operator=(const FormatArg& other) noexcept;
 
     Kind GetKind() const noexcept { return mKind; }
 

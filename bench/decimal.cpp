@@ -1,0 +1,54 @@
+#include "foundation/Decimal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr int STEPS = 1000000;
+
+// The shape of the growth rules: a value times a coefficient, plus the value, taken up to a whole
+// number. The value restarts before it leaves the range the game uses.
+void MultiplyAddCeil(benchmark::State& state)
+{
+    const Decimal coefficients[] = {Decimal::Parse("0.05"), Decimal::Parse("0.1"), Decimal::Parse("1.333"),
+                                    Decimal::Parse("0.15")};
+    const Decimal limit = 1000000000;
+    for (auto _ : state) {
+        Decimal value = 10;
+        for (int i = 0; i < STEPS; ++i) {
+            value = Decimal::Ceiling(value * coefficients[i & 3] + value);
+            if (value > limit) {
+                value = 10 + (i & 255);
+            }
+        }
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations() * STEPS);
+}
+BENCHMARK(MultiplyAddCeil)->Unit(benchmark::kMillisecond);
+
+// The experience curve at the level cap: a coefficient that keeps all 28 places, so every
+// product is rounded back to fit.
+void ExperienceCurveAtCap(benchmark::State& state)
+{
+    const Decimal decay = Decimal::Parse("0.99");
+    const Decimal rate = Decimal::Parse("0.15");
+    const Decimal floor = Decimal::Parse("0.02");
+    for (auto _ : state) {
+        int64_t e = 10;
+        Decimal c = 1;
+        for (int i = 0; i < 2499; ++i) {
+            if (c > floor) {
+                c *= decay;
+            }
+            const Decimal t = (Decimal(e) * c) * rate;
+            e = (Decimal(e) + Decimal::Round(t)).ToInt64();
+        }
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(ExperienceCurveAtCap)->Unit(benchmark::kMicrosecond);
+
+} // namespace
