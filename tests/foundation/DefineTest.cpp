@@ -50,6 +50,12 @@ TEST_F(DefineSettings, ServerUrlsJoinBaseAndPath) {
     for (const Case& c : cases) EXPECT_EQ(c.url, c.expected);
 }
 
+TEST_F(DefineSettings, GameDataUrlTakesUserIdAndDataVersion) {
+    EXPECT_EQ(StringFormat(Define::SERVER_URL_GET_GAMEDATA(), "ab12CD34ef5", Define::DataVersion),
+              "https://game.test/api/userdata/getgamedata.php?uid=ab12CD34ef5&dataVersion=2");
+    EXPECT_EQ(StringFormat(Define::SERVER_URL_GET_SPECIAL_FLGS(), "u1"), "https://game.test/api/userdata/data/u1/specialFlgs");
+}
+
 TEST_F(DefineSettings, PagesShareTextAndSerializerSecretsComeFromSettings) {
     EXPECT_EQ(Define::SERVER_BASE(), "https://game.test/api/");
     EXPECT_EQ(Define::APP_STORE_URL(), "https://store.test/app");
