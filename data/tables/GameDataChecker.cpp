@@ -88,6 +88,7 @@ public:
             return mFaults;
         }
         CheckTexts();
+        CheckFormats();
         CheckReferences();
         CheckLists();
         CheckWeights();
@@ -211,6 +212,54 @@ private:
             }
             if (own && !defines.insert(define).second) {
                 Fault(GameDataChecker::RULE_DEFINE, At(tm, row) + ": " + define + " is given twice");
+            }
+        }
+    }
+
+    // The argument numbers a composite format uses; nothing when a brace is unbalanced or holds no number.
+    static std::optional<std::set<int>> FormatArguments(std::string_view text)
+    {
+        std::set<int> used;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '}') {
+                return std::nullopt;
+            }
+            if (text[i] != '{') {
+                continue;
+            }
+            std::size_t close = text.find('}', i);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            std::string_view inside = text.substr(i + 1, close - i - 1);
+            std::optional<long long> number = ParseInt(inside.substr(0, inside.find(':')));
+            if (!number || *number < 0) {
+                return std::nullopt;
+            }
+            used.insert(static_cast<int>(*number));
+            i = close;
+        }
+        return used;
+    }
+
+    // Descriptions the screens use as formats: skill chips {0} value and {1} seconds, item chips
+    // {0} value, {1} hits and {2} seconds, talents {0} value (which they must show).
+    void CheckFormats()
+    {
+        std::map<long long, std::string> texts;
+        const GameDataSourceTable& tm = T("TextMaster");
+        for (std::size_t row = 0; row < tm.RowCount(); ++row) {
+            texts[tm.IntOr0(row, "id")] = tm.Cell(row, GameDataBuilder::TEXT_COLUMN);
+        }
+        for (auto [table, highest, needsValue] : std::initializer_list<std::tuple<const char*, int, bool>>{
+                 {"SkillChipMaster", 1, false}, {"ItemChipMaster", 2, false}, {"PassiveSkillMaster", 0, true}}) {
+            const GameDataSourceTable& t = T(table);
+            for (std::size_t row = 0; row < t.RowCount(); ++row) {
+                std::optional<std::set<int>> used = FormatArguments(texts[t.IntOr0(row, "descriptionId")]);
+                if (!used || (!used->empty() && *used->rbegin() > highest) || (needsValue && !used->contains(0))) {
+                    Fault(GameDataChecker::RULE_FORMAT, At(t, row) + ": the description is not a format of {0} to {"
+                            + std::to_string(highest) + "}");
+                }
             }
         }
     }

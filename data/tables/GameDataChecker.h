@@ -21,6 +21,7 @@ public:
     static constexpr const char* RULE_CELL = "cell";
     static constexpr const char* RULE_TEXT = "text";
     static constexpr const char* RULE_DEFINE = "define";
+    static constexpr const char* RULE_FORMAT = "format";
     static constexpr const char* RULE_REFERENCE = "reference";
     static constexpr const char* RULE_LIST = "list";
     static constexpr const char* RULE_WEIGHT = "weight";
