@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Paths.h"
+#include "foundation/Format.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ TEST(JapaneseTextTable, PlaceholdersMatchWhatCallersPass) {
         }
         EXPECT_EQ(found, it->second.shown) << key;
         for (int index : found) EXPECT_LT(index, it->second.argCount) << key;
+    }
+}
+
+// Every placeholder, with its pattern, must be one the formatter understands: a text from data
+// that it cannot parse would stay on screen as literal braces.
+TEST(JapaneseTextTable, FormattedTextsLeaveNoPlaceholderBehind) {
+    std::map<std::string, int> counts;
+    auto texts = ParseLines(ReadShippedTable(), counts);
+    for (const auto& [key, formatted] : FORMATTED_KEYS) {
+        std::vector<FormatArg> args(static_cast<size_t>(formatted.argCount), FormatArg(12.5f));
+        std::string shown = StringFormatArgs(texts[key], args);
+        EXPECT_EQ(shown.find('{'), std::string::npos) << key << ": " << shown;
+        EXPECT_EQ(shown.find('}'), std::string::npos) << key << ": " << shown;
     }
 }
 
