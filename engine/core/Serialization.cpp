@@ -110,7 +110,9 @@ void Binder::Fail(std::string_view field, const std::string& message) const {
     throw AssetLoadError(mFile, where, message);
 }
 
-void Binder::FailType(std::string_view field, const Object* target, const std::string& wanted) const {
+void Binder::FailType(std::string_view field, const Object* target, const std::type_info& wantedType) const {
+    const std::string* registered = ComponentRegistry::NameOf(wantedType);
+    std::string wanted = registered != nullptr ? *registered : detail::DemangledName(wantedType);
     std::string what;
     if (auto* go = dynamic_cast<const GameObject*>(target)) {
         what = "object '" + go->GetPath() + "'";

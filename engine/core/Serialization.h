@@ -147,7 +147,7 @@ private:
     const nlohmann::json* Take(std::string_view name);
     std::optional<std::vector<Object*>> LoadRefs(std::string_view name, bool list);
     void SaveRefs(std::string_view name, std::vector<Object*> objects, bool list);
-    [[noreturn]] void FailType(std::string_view field, const Object* target, const std::string& wanted) const;
+    [[noreturn]] void FailType(std::string_view field, const Object* target, const std::type_info& wanted) const;
 
     template <class T>
     static Object* ToObject(T* target) {
@@ -174,7 +174,7 @@ private:
                 }
             }
         }
-        FailType(name, o, detail::DemangledName(typeid(T)));
+        FailType(name, o, typeid(T));
     }
 
     Mode mMode = Mode::Load;
