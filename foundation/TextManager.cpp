@@ -1,6 +1,7 @@
 #include "foundation/TextManager.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Resources.h"
@@ -320,6 +321,8 @@ void TextManager::Init(LANGUAGE lang) {
     if (lang == sLang) return;
     std::string_view path = AssetPath(lang);
     if (path.empty()) throw TextTableError("TextManager Init failed.");
+    // The old table is gone from here on; until this load completes no language counts as loaded.
+    sLang = LANGUAGE::NONE;
     sDictionary.clear();
     std::optional<std::string> content = engine::Resources::LoadText(path);
     if (!content) throw TextTableError("TextManager Init failed: no text table " + std::string(path));

@@ -102,6 +102,15 @@ TEST_F(TextTable, BrokenLineStopsTheLoadAndALaterInitRetries) {
     }
 }
 
+TEST_F(TextTable, FailedSwitchToAnotherLanguageLetsTheFirstLoadAgain) {
+    WriteTable("LABEL_OK\tはい\n");
+    TextManager::Init(TextManager::LANGUAGE::JAPANESE);
+    EXPECT_THROW(TextManager::Init(TextManager::LANGUAGE::KOREAN), TextTableError);
+    EXPECT_EQ(TextManager::GetLanguage(), TextManager::LANGUAGE::NONE);
+    TextManager::Init(TextManager::LANGUAGE::JAPANESE);
+    EXPECT_EQ(TextManager::Get(TextManager::KEY::LABEL_OK), "はい");
+}
+
 TEST_F(TextTable, UnknownLanguageAndMissingTableFail) {
     try {
         TextManager::Init(static_cast<TextManager::LANGUAGE>(4));
