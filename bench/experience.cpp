@@ -24,6 +24,19 @@ void BM_TotalExpToCap(benchmark::State& state)
 }
 BENCHMARK(BM_TotalExpToCap)->Unit(benchmark::kMillisecond);
 
+// Every level's need, 1 to 2500, asked in turn from a cold start, as a player levelling from 1 to
+// the cap would.
+void BM_AllLevelsAscendingFromScratch(benchmark::State& state)
+{
+    for (auto _ : state) {
+        LevelManager::GetNextLevelExp(1);
+        for (int level = 2; level <= LevelManager::PLAYER_LEVEL_CAP; ++level) {
+            benchmark::DoNotOptimize(LevelManager::GetNextLevelExp(level));
+        }
+    }
+}
+BENCHMARK(BM_AllLevelsAscendingFromScratch)->Unit(benchmark::kMillisecond);
+
 // A cached repeat, as after every kill.
 void BM_NextLevelExpCachedRepeat(benchmark::State& state)
 {

@@ -6,7 +6,7 @@
 // while the held experience reaches GetNextLevelExp of the current level.
 class LevelManager {
 public:
-    static inline int PLAYER_LEVEL_CAP = 2500;
+    static constexpr int PLAYER_LEVEL_CAP = 2500;
 
     // The last GetNextLevelExp request and its answer: callers ask the same level after every
     // kill and at every scene start, and each fresh answer walks up to 2499 decimal steps.

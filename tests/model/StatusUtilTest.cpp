@@ -78,11 +78,11 @@ protected:
                     Kind(21, 9021, 5252, 3, true, true), Kind(61, 9061, 5254, 4, false, false),
                     Kind(62, 9062, 5253, 1, true, false), Kind(66, 9066, 5252, 3, true, false),
                     Kind(104, 9104, 5251, 2, true, false), Kind(131, 9131, 5255, 5, false, false),
-                    Kind(7, 9007, 5260, 1, true, false)});
+                    Kind(7, 9007, 5260, 1, true, false), Kind(8, 9008, 5251, 1, true, false)});
         std::vector<TextMasterData> texts;
         for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
                  {9001, "体力"}, {9003, "腕力"}, {9021, "毒耐性"}, {9061, "攻撃間隔"}, {9062, "攻撃回数"},
-                 {9066, "会心率"}, {9104, "追加素材"}, {9131, "常時暗闇"}, {9007, "壊れた書式"}}) {
+                 {9066, "会心率"}, {9104, "追加素材"}, {9131, "常時暗闇"}, {9007, "壊れた書式"}, {9008, "{1}の力"}}) {
             TextMasterData text;
             text.id = id;
             text.define = name;
@@ -237,6 +237,8 @@ TEST_F(StatusUtilTest, MainLabelsByFormatRow)
     }
     EXPECT_EQ(StatusUtil::GetStatusLabel(3, 100, 0, 10, 0, 0), "腕力 210");
     EXPECT_EQ(StatusUtil::GetStatusLabel(0, 100, 0, 10, 0, 0), "");
+    // Braces in a name from the data are text, not a placeholder.
+    EXPECT_EQ(StatusUtil::GetStatusLabel(8, 3, 0, 0, 0, 0), "{1}の力 3");
 }
 
 TEST_F(StatusUtilTest, OptionLabelsSignTheValueAndGreyWhatWorksAgainstTheHolder)
