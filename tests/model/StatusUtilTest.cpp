@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,12 +65,14 @@ Row Weighted(int id, int weight)
 // are the display names.
 class StatusUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "status-util-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mDir = pattern;
-        const std::filesystem::path file = mDir / "gamedata.db";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        sDir = pattern;
+        const std::filesystem::path file = sDir / "gamedata.db";
         std::ofstream(file, std::ios::binary).flush();
         SqliteDatabase db(file);
         CreateTables(db);
@@ -106,16 +109,17 @@ protected:
 
         MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
         TextManager::Reset();
-        mScript = &engine::Random::UseScripted();
     }
 
-    void TearDown() override
+    static void TearDownTestSuite()
     {
-        engine::Random::UseDefaultSource();
         MyDatabase::Instance().CloseTables();
         std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
+        std::filesystem::remove_all(sDir, ignored);
     }
+
+    void SetUp() override { mScript = &engine::Random::UseScripted(); }
+    void TearDown() override { engine::Random::UseDefaultSource(); }
 
     static void CreateTables(SqliteDatabase& db)
     {
@@ -143,7 +147,7 @@ protected:
         Insert(db, std::vector<Row>(rows));
     }
 
-    std::filesystem::path mDir;
+    static inline std::filesystem::path sDir;
     engine::ScriptedRandom* mScript = nullptr;
 };
 
