@@ -561,7 +561,9 @@ void EngineCore::RunUpdates() {
     const std::size_t count = mUpdateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = mUpdateList[i];
-        if (c == nullptr || !c->mEnabled || !c->mObject->mActiveInHierarchy) continue;
+        // mEnableNotified is "enabled on an active object", kept on the component itself so the
+        // loop touches no other memory.
+        if (c == nullptr || !c->mEnableNotified) continue;
         CallHook(*c, Hook::Update);
     }
 }
@@ -570,7 +572,7 @@ void EngineCore::RunOverlays() {
     const std::size_t count = mOverlayList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = mOverlayList[i];
-        if (c == nullptr || !c->mStarted || !c->mEnabled || !c->mObject->mActiveInHierarchy) continue;
+        if (c == nullptr || !c->mStarted || !c->mEnableNotified) continue;
         CallHook(*c, Hook::OverlayDraw);
     }
 }
