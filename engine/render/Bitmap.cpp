@@ -2,6 +2,10 @@
 
 #include "engine/core/GameError.h"
 
+#include <algorithm>
+#include <cstring>
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -36,13 +40,23 @@ void Bitmap::SetPixel(int x, int y, Pixel px) {
     p[3] = px.a;
 }
 
-void Bitmap::Fill(Pixel px) {
-    for (size_t i = 0; i + 3 < mBytes.size(); i += 4) {
-        mBytes[i] = px.r;
-        mBytes[i + 1] = px.g;
-        mBytes[i + 2] = px.b;
-        mBytes[i + 3] = px.a;
+void FillPixels(uint8_t* dst, std::size_t count, Pixel p) {
+    if (count == 0) {
+        return;
     }
+    const uint8_t first[4] = {p.r, p.g, p.b, p.a};
+    std::memcpy(dst, first, 4);
+    const std::size_t total = count * 4;
+    std::size_t done = 4;
+    while (done < total) {
+        const std::size_t n = std::min(done, total - done);
+        std::memcpy(dst + done, dst, n);
+        done += n;
+    }
+}
+
+void Bitmap::Fill(Pixel px) {
+    FillPixels(mBytes.data(), mBytes.size() / 4, px);
 }
 
 } // namespace engine

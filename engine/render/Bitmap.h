@@ -17,6 +17,9 @@ struct Pixel {
 };
 
 // A picture in memory: rows from the top, 4 bytes per pixel (R, G, B, A).
+// Writes `count` copies of one pixel, quickly (doubling block copies).
+void FillPixels(uint8_t* dst, std::size_t count, Pixel p);
+
 class Bitmap {
 public:
     Bitmap() = default;

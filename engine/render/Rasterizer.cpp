@@ -148,13 +148,8 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
         float t = it_x * px0 + it_y * py;
         uint8_t* row = mTarget.Row(y);
         if (axisAligned && !textured && fillAll && ca == 255) {
-            for (int x = box.x0; x < box.x1; ++x) {
-                uint8_t* d = row + static_cast<size_t>(x) * 4;
-                d[0] = static_cast<uint8_t>(cr);
-                d[1] = static_cast<uint8_t>(cg);
-                d[2] = static_cast<uint8_t>(cb);
-                d[3] = 255;
-            }
+            FillPixels(row + static_cast<std::size_t>(box.x0) * 4, static_cast<std::size_t>(box.x1 - box.x0),
+                       Pixel{static_cast<uint8_t>(cr), static_cast<uint8_t>(cg), static_cast<uint8_t>(cb), 255});
             continue;
         }
         int texRow = 0;
