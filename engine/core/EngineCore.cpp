@@ -14,6 +14,10 @@
 namespace engine::detail {
 namespace {
 
+// Above this many candidates an ordered walk of the whole tree (linear) beats computing a tree
+// position per candidate (which scans sibling lists).
+constexpr std::size_t MAX_KEYED_CANDIDATES = 16;
+
 // Starts that create objects which start at once could chain forever; a frame gives up after this
 // many rounds and leaves the rest for the next frame.
 constexpr int MAX_START_ROUNDS = 64;
@@ -533,16 +537,32 @@ void EngineCore::RunStarts() {
     std::vector<std::pair<std::vector<int>, Component*>> keyed;
     for (int round = 0; round < MAX_START_ROUNDS && !mStartQueue.empty(); ++round) {
         mStartBatch.swap(mStartQueue);
-        keyed.clear();
-        for (Component* c : mStartBatch) {
-            if (c == nullptr) continue;
-            keyed.emplace_back(std::vector<int>{}, c);
-            TreeKey(*c, keyed.back().first);
+        if (mStartBatch.size() > MAX_KEYED_CANDIDATES) {
+            // Only components of active objects can start, so a walk of the active tree finds
+            // every one that matters, already in order; the others wait for their activation.
+            std::vector<Component*> ordered;
+            ForEachActiveInTreeOrder([&](GameObject& o) {
+                for (auto& c : o.mComponents) {
+                    if (c->mStartQueued) ordered.push_back(c.get());
+                }
+                return true;
+            });
+            for (Component* c : mStartBatch) {
+                if (c != nullptr) c->mStartQueued = false;
+            }
+            mStartBatch.swap(ordered);
+        } else {
+            keyed.clear();
+            for (Component* c : mStartBatch) {
+                if (c == nullptr) continue;
+                keyed.emplace_back(std::vector<int>{}, c);
+                TreeKey(*c, keyed.back().first);
+            }
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            mStartBatch.clear();
+            for (auto& entry : keyed) mStartBatch.push_back(entry.second);
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        mStartBatch.clear();
-        for (auto& entry : keyed) mStartBatch.push_back(entry.second);
         for (std::size_t i = 0; i < mStartBatch.size(); ++i) {
             Component* c = mStartBatch[i];
             if (c == nullptr) continue;
@@ -629,21 +649,55 @@ std::vector<GameObject*> EngineCore::RootsInSearchOrder() const {
 }
 
 Component* EngineCore::FindFirst(bool (*isA)(const Component*)) const {
-    Component* best = nullptr;
-    std::vector<int> bestKey;
-    std::vector<int> key;
+    auto eligible = [](const Component* c) {
+        return c->mEnabled && !c->mMarkedForDestroy && c->mObject->mActiveInHierarchy;
+    };
+    std::vector<Component*> candidates;
     for (const auto& [type, bucket] : mByType) {
         if (bucket.empty() || !isA(bucket.front())) continue;
         for (Component* c : bucket) {
-            if (!c->mEnabled || c->mMarkedForDestroy || !c->mObject->mActiveInHierarchy) continue;
-            TreeKey(*c, key);
-            if (best == nullptr || key < bestKey) {
-                best = c;
-                bestKey = key;
+            if (eligible(c)) candidates.push_back(c);
+        }
+    }
+    if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
+    if (candidates.size() > MAX_KEYED_CANDIDATES) {
+        Component* found = nullptr;
+        ForEachActiveInTreeOrder([&](GameObject& o) {
+            for (auto& c : o.mComponents) {
+                if (isA(c.get()) && eligible(c.get())) {
+                    found = c.get();
+                    return false;
+                }
             }
+            return true;
+        });
+        return found;
+    }
+    Component* best = nullptr;
+    std::vector<int> bestKey;
+    std::vector<int> key;
+    for (Component* c : candidates) {
+        TreeKey(*c, key);
+        if (best == nullptr || key < bestKey) {
+            best = c;
+            bestKey = key;
         }
     }
     return best;
+}
+
+void EngineCore::ForEachActiveInTreeOrder(const std::function<bool(GameObject&)>& visit) const {
+    std::vector<GameObject*> stack;
+    for (GameObject* root : RootsInSearchOrder()) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->mActiveInHierarchy) continue;
+            if (!visit(*o)) return;
+            for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it) stack.push_back(*it);
+        }
+    }
 }
 
 void EngineCore::DontDestroyOnLoad(GameObject& object) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,8 @@ private:
     void CompactLists();
     void ResumeTask(TaskState& state);
     void TreeKey(const Component& c, std::vector<int>& key) const;
+    // Pre-order over active objects of the loaded scenes in search order; visit returns false to stop.
+    void ForEachActiveInTreeOrder(const std::function<bool(GameObject&)>& visit) const;
     int SceneOrder(const Scene* scene) const;
     void MarkSubtree(GameObject& object);
 

@@ -88,6 +88,34 @@ TEST_F(Lifecycle, StartRunsParentBeforeChildWhateverTheOrderOfAdding) {
     EXPECT_EQ(Take(), (Events{"P.Start", "C.Start", "G.Start", "P.Update", "C.Update", "G.Update"}));
 }
 
+TEST_F(Lifecycle, LargeBatchesStartInTreeOrderToo) {
+    std::vector<GameObject*> parents;
+    for (int i = 0; i < 20; ++i) {
+        GameObject& parent = GameObject::Create("P" + std::to_string(i));
+        GameObject& child = GameObject::Create("C" + std::to_string(i), &parent);
+        child.AddComponent<Probe>();
+        parents.push_back(&parent);
+    }
+    GameObject::Create("Off").SetActive(false);
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it) (*it)->AddComponent<Probe>();
+    parents[0]->GetComponent<Probe>()->SetEnabled(false);
+    Take();
+    Step();
+    Events starts;
+    for (const auto& e : Take()) {
+        if (e.ends_with(".Start")) starts.push_back(e);
+    }
+    Events expected{"C0.Start"};
+    for (int i = 1; i < 20; ++i) {
+        expected.push_back("P" + std::to_string(i) + ".Start");
+        expected.push_back("C" + std::to_string(i) + ".Start");
+    }
+    EXPECT_EQ(starts, expected);
+    parents[0]->GetComponent<Probe>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take().at(1), "P0.Start");
+}
+
 TEST_F(Lifecycle, ObjectCreatedInactiveWakesAndStartsOnFirstActivation) {
     GameObject& a = GameObject::Create("A");
     a.SetActive(false);

@@ -129,6 +129,16 @@ TEST_F(Scenes, FindObjectOfTypeReturnsTheFirstActiveEnabledOneInTreeOrder) {
     EXPECT_EQ(SceneManager::FindObjectOfType<SceneLoader>(), nullptr);
 }
 
+TEST_F(Scenes, FindObjectOfTypeKeepsTreeOrderAmongManyCandidates) {
+    GameObject& list = GameObject::Create("List");
+    std::vector<SceneProbe*> probes;
+    for (int i = 0; i < 40; ++i) probes.push_back(&GameObject::Create("Item", &list).AddComponent<SceneProbe>());
+    list.GetChild(39)->SetAsFirstSibling();
+    EXPECT_EQ(SceneManager::FindObjectOfType<SceneProbe>(), probes[39]);
+    probes[39]->SetEnabled(false);
+    EXPECT_EQ(SceneManager::FindObjectOfType<SceneProbe>(), probes[0]);
+}
+
 TEST_F(Scenes, SceneFileLoadsByNameWithItsReferences) {
     Env().WriteAsset("Scenes/Title.json", R"({
         "objects": [
