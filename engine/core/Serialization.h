@@ -17,6 +17,28 @@
 #include <unordered_set>
 #include <vector>
 
+// Scene and template files. A template ("Prefabs/<name>" = assets/Prefabs/<name>.json) is one
+// object; a scene ("Scenes/<name>") is {"objects": [ ...root objects... ]}. An object:
+//
+//   {
+//     "name": "ConfirmDialog",                    required
+//     "active": true,                             default true
+//     "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+//              "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
+//              "offsetMin": [20, 40], "offsetMax": [-20, -40],   applied after the two above
+//              "localScale": [1, 1, 1], "rotation": 0, "localPosition": [0, 0, 0]},  all optional
+//     "components": [
+//       {"class": "ConfirmDialog", "enabled": true, "properties": {
+//          "title": "確認", "okButton": {"ref": "Buttons/Ok", "component": "Button"},
+//          "panel": {"ref": "Body"}, "tabs": [{"ref": "Tabs/A"}, {"ref": "Tabs/B"}]}}
+//     ],
+//     "children": [ {"name": "Body"}, ... ]
+//   }
+//
+// Unknown keys, unknown classes, unknown properties, values of the wrong type and references that
+// do not resolve are errors (AssetLoadError naming the file and the field); nothing of a failed
+// instantiation is left behind.
+
 namespace engine {
 
 // A scene or template file could not be loaded; names the file and, when it is about one, the field.

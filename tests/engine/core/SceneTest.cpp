@@ -45,6 +45,22 @@ public:
     }
 };
 
+// The found-by-type singleton pattern of the game's managers.
+class Manager : public Component {
+public:
+    static inline Ref<Manager> sInstance;
+    static inline int sStarts = 0;
+    void Awake() override {
+        if (!sInstance) sInstance = Ref<Manager>(SceneManager::FindObjectOfType<Manager>());
+        if (sInstance.Get() != this) {
+            Destroy(GetGameObject());
+            return;
+        }
+        SceneManager::DontDestroyOnLoad(GetGameObject());
+    }
+    void Start() override { ++sStarts; }
+};
+
 class Scenes : public testsupport::EngineFixture {
 protected:
     static void SetUpTestSuite() { ComponentRegistry::Register<SceneProbe>("SceneProbe"); }
@@ -137,6 +153,29 @@ TEST_F(Scenes, FindObjectOfTypeKeepsTreeOrderAmongManyCandidates) {
     EXPECT_EQ(SceneManager::FindObjectOfType<SceneProbe>(), probes[39]);
     probes[39]->SetEnabled(false);
     EXPECT_EQ(SceneManager::FindObjectOfType<SceneProbe>(), probes[0]);
+}
+
+TEST_F(Scenes, SingletonCopyBroughtByALaterSceneRemovesItselfWhenItWakes) {
+    Manager::sInstance.Reset();
+    Manager::sStarts = 0;
+    SceneManager::RegisterScene("WithManager", [] {
+        GameObject::Create("Manager").AddComponent<Manager>();
+        GameObject::Create("Content").AddComponent<SceneProbe>();
+    });
+    SceneManager::LoadScene("WithManager");
+    Step();
+    Manager* first = Manager::sInstance.Get();
+    ASSERT_NE(first, nullptr);
+    SceneManager::LoadScene("WithManager");
+    Step();
+    Step();
+    EXPECT_EQ(Manager::sInstance.Get(), first);
+    EXPECT_EQ(Manager::sStarts, 1);
+    int managers = 0;
+    for (GameObject* root : SceneManager::GetRootObjects()) managers += root->GetName() == "Manager" ? 1 : 0;
+    EXPECT_EQ(managers, 1);
+    SceneManager::UnregisterScene("WithManager");
+    Manager::sInstance.Reset();
 }
 
 TEST_F(Scenes, SceneFileLoadsByNameWithItsReferences) {
