@@ -9,19 +9,19 @@ namespace {
 constexpr int STEPS = 1000000;
 
 // The shape of the growth rules: a value times a coefficient, plus the value, taken up to a whole
-// number. The value restarts before it leaves the range the game uses.
+// number, each step feeding the next. The chain restarts every 64 steps, before it outgrows the
+// values the game reaches (about 10^9 at the restart).
 void MultiplyAddCeil(benchmark::State& state)
 {
     const Decimal coefficients[] = {Decimal::Parse("0.05"), Decimal::Parse("0.1"), Decimal::Parse("1.333"),
                                     Decimal::Parse("0.15")};
-    const Decimal limit = 1000000000;
     for (auto _ : state) {
         Decimal value = 10;
         for (int i = 0; i < STEPS; ++i) {
-            value = Decimal::Ceiling(value * coefficients[i & 3] + value);
-            if (value > limit) {
+            if ((i & 63) == 0) {
                 value = 10 + (i & 255);
             }
+            value = Decimal::Ceiling(value * coefficients[i & 3] + value);
         }
         benchmark::DoNotOptimize(value);
     }

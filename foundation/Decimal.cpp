@@ -512,10 +512,25 @@ Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
 
 } // namespace
 
-Decimal Decimal::AddSlow(Decimal a, Decimal b, bool negateB) { return AddSigned(a, b, negateB); }
-
-Decimal Decimal::MultiplySlow(Decimal a, Decimal b)
+Decimal Decimal::AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB)
 {
+    Decimal a;
+    a.mLo = aLo;
+    a.mMeta = aMeta;
+    Decimal b;
+    b.mLo = bLo;
+    b.mMeta = bMeta;
+    return AddSigned(a, b, negateB);
+}
+
+Decimal Decimal::MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta)
+{
+    Decimal a;
+    a.mLo = aLo;
+    a.mMeta = aMeta;
+    Decimal b;
+    b.mLo = bLo;
+    b.mMeta = bMeta;
     const u128 ma = a.Mantissa();
     const u128 mb = b.Mantissa();
     const int scale = a.Scale() + b.Scale();
@@ -638,8 +653,11 @@ int32_t Decimal::ToInt32() const
     return static_cast<int32_t>(IsNegative() ? -magnitude : magnitude);
 }
 
-Decimal Decimal::RoundSlow(Decimal value, int decimals, int mode)
+Decimal Decimal::RoundSlow(uint64_t lo, uint64_t meta, int decimals, int mode)
 {
+    Decimal value;
+    value.mLo = lo;
+    value.mMeta = meta;
     return RoundToPlaces(value, decimals, static_cast<RoundMode>(mode));
 }
 

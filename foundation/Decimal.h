@@ -176,11 +176,13 @@ private:
     // The game's values nearly always have mantissas below 2^64; these paths stay inline and
     // hand everything else to the full implementations.
     static Decimal Add(Decimal a, Decimal b, bool negateB);
-    static Decimal AddSlow(Decimal a, Decimal b, bool negateB);
-    static Decimal MultiplySlow(Decimal a, Decimal b);
-    static std::strong_ordering CompareSlow(Decimal a, Decimal b) noexcept;
+    // The slow paths take the raw words: passing Decimal objects would make the compiler keep the
+    // fast paths' values in memory.
+    [[gnu::cold]] static Decimal AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB);
+    [[gnu::cold]] static Decimal MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta);
+    [[gnu::cold]] static std::strong_ordering CompareSlow(Decimal a, Decimal b) noexcept;
     // mode: 1 ceiling, 2 floor (the implementation's rounding modes).
-    static Decimal RoundSlow(Decimal value, int decimals, int mode);
+    [[gnu::cold]] static Decimal RoundSlow(uint64_t lo, uint64_t meta, int decimals, int mode);
 
     // Two words, so values travel in registers: the low 64 mantissa bits, and the high 32 bits
     // with the scale and the sign packed above them.
@@ -204,35 +206,30 @@ inline constexpr Decimal Decimal::MinusOne = Decimal(-1);
 inline Decimal Decimal::Add(Decimal a, Decimal b, bool negateB)
 {
     const int diff = a.Scale() - b.Scale();
-    if (a.Hi() != 0 || b.Hi() != 0 || diff > 19 || diff < -19) {
-        return AddSlow(a, b, negateB);
+    if (a.Hi() == 0 && b.Hi() == 0 && diff <= 19 && diff >= -19) [[likely]] {
+        const bool negA = a.IsNegative();
+        const bool negB = b.IsNegative() != negateB;
+        // Below 2^64 · 10^19 + 2^64, so the aligned sum cannot wrap.
+        const uint64_t factorA = diff < 0 ? decimal_detail::POW10_TABLES.pow10[-diff] : 1;
+        const uint64_t factorB = diff > 0 ? decimal_detail::POW10_TABLES.pow10[diff] : 1;
+        const unsigned __int128 x = static_cast<unsigned __int128>(a.mLo) * factorA;
+        const unsigned __int128 y = static_cast<unsigned __int128>(b.mLo) * factorB;
+        const int scale = diff < 0 ? b.Scale() : a.Scale();
+        bool negative = negA;
+        unsigned __int128 result;
+        if (negA == negB) {
+            result = x + y;
+        } else if (x >= y) {
+            result = x - y;
+        } else {
+            result = y - x;
+            negative = negB;
+        }
+        if ((result >> 96) == 0) [[likely]] {
+            return Raw(result, scale, negative);
+        }
     }
-    const bool negA = a.IsNegative();
-    const bool negB = b.IsNegative() != negateB;
-    unsigned __int128 x = a.mLo;
-    unsigned __int128 y = b.mLo;
-    int scale = a.Scale();
-    // Below 2^64 · 10^19 + 2^64, so the aligned sum cannot wrap.
-    if (diff < 0) {
-        x *= decimal_detail::POW10_TABLES.pow10[-diff];
-        scale = b.Scale();
-    } else if (diff > 0) {
-        y *= decimal_detail::POW10_TABLES.pow10[diff];
-    }
-    bool negative = negA;
-    unsigned __int128 result;
-    if (negA == negB) {
-        result = x + y;
-    } else if (x >= y) {
-        result = x - y;
-    } else {
-        result = y - x;
-        negative = negB;
-    }
-    if ((result >> 96) != 0) {
-        return AddSlow(a, b, negateB);
-    }
-    return Raw(result, scale, negative);
+    return AddSlow(a.mLo, a.mMeta, b.mLo, b.mMeta, negateB);
 }
 
 inline Decimal operator+(Decimal a, Decimal b) { return Decimal::Add(a, b, false); }
@@ -241,14 +238,14 @@ inline Decimal operator-(Decimal a, Decimal b) { return Decimal::Add(a, b, true)
 
 inline Decimal operator*(Decimal a, Decimal b)
 {
-    if (a.Hi() == 0 && b.Hi() == 0) {
+    if (a.Hi() == 0 && b.Hi() == 0) [[likely]] {
         const unsigned __int128 product = static_cast<unsigned __int128>(a.mLo) * b.mLo;
         const int scale = a.Scale() + b.Scale();
-        if ((product >> 96) == 0 && scale <= Decimal::MAX_SCALE) {
+        if ((product >> 96) == 0 && scale <= Decimal::MAX_SCALE) [[likely]] {
             return Decimal::Raw(product, scale, a.IsNegative() != b.IsNegative());
         }
     }
-    return Decimal::MultiplySlow(a, b);
+    return Decimal::MultiplySlow(a.mLo, a.mMeta, b.mLo, b.mMeta);
 }
 
 inline std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept
@@ -270,12 +267,12 @@ inline Decimal Decimal::Ceiling(Decimal value)
     if (scale == 0) {
         return value;
     }
-    if (value.Hi() == 0 && scale <= 19) {
+    if (value.Hi() == 0 && scale <= 19) [[likely]] {
         uint64_t remainder = 0;
         const uint64_t whole = decimal_detail::DivPow10(value.mLo, scale, remainder);
         return Raw(whole + (remainder != 0 && !value.IsNegative() ? 1 : 0), 0, value.IsNegative());
     }
-    return RoundSlow(value, 0, 1);
+    return RoundSlow(value.mLo, value.mMeta, 0, 1);
 }
 
 inline Decimal Decimal::Floor(Decimal value)
@@ -284,12 +281,12 @@ inline Decimal Decimal::Floor(Decimal value)
     if (scale == 0) {
         return value;
     }
-    if (value.Hi() == 0 && scale <= 19) {
+    if (value.Hi() == 0 && scale <= 19) [[likely]] {
         uint64_t remainder = 0;
         const uint64_t whole = decimal_detail::DivPow10(value.mLo, scale, remainder);
         return Raw(whole + (remainder != 0 && value.IsNegative() ? 1 : 0), 0, value.IsNegative());
     }
-    return RoundSlow(value, 0, 2);
+    return RoundSlow(value.mLo, value.mMeta, 0, 2);
 }
 
 std::ostream& operator<<(std::ostream& out, const Decimal& value);
