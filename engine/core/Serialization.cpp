@@ -341,24 +341,42 @@ private:
     const std::unordered_map<const Object*, Object*>& mMap;
 };
 
+// The original's subtree is listed before anything is created: the copy may be placed inside the
+// original itself, and must not then copy itself.
 GameObject& CloneTree(const GameObject& original, GameObject* parent, std::unordered_map<const Object*, Object*>& map,
                       std::vector<std::pair<Component*, Component*>>& components) {
-    GameObject& copy = GameObject::Create(original.GetName(), parent);
-    map[&original] = &copy;
-    copy.Rect().CopyFrom(original.Rect());
-    copy.SetActive(original.IsActiveSelf());
-    for (int i = 0; i < original.ComponentCount(); ++i) {
-        Component& source = original.GetComponentAt(i);
-        if (source.IsMarkedForDestroy()) continue;
-        Component& c = Core().AttachNew(copy, EngineCore::FactoryOf(source));
-        c.SetEnabled(source.IsEnabled());
-        map[&source] = &c;
-        components.emplace_back(&source, &c);
+    struct Node {
+        const GameObject* original;
+        int parent;
+    };
+    std::vector<Node> nodes{{&original, -1}};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (GameObject* child : nodes[i].original->GetChildren()) {
+            if (!child->IsMarkedForDestroy()) nodes.push_back({child, static_cast<int>(i)});
+        }
     }
-    for (GameObject* child : original.GetChildren()) {
-        if (!child->IsMarkedForDestroy()) CloneTree(*child, &copy, map, components);
+    std::vector<GameObject*> copies;
+    std::vector<Component*> sources;
+    for (const Node& node : nodes) {
+        sources.clear();
+        for (int i = 0; i < node.original->ComponentCount(); ++i) {
+            Component& source = node.original->GetComponentAt(i);
+            if (!source.IsMarkedForDestroy()) sources.push_back(&source);
+        }
+        GameObject* under = node.parent < 0 ? parent : copies[static_cast<std::size_t>(node.parent)];
+        GameObject& copy = GameObject::Create(node.original->GetName(), under);
+        copies.push_back(&copy);
+        map[node.original] = &copy;
+        copy.Rect().CopyFrom(node.original->Rect());
+        copy.SetActive(node.original->IsActiveSelf());
+        for (Component* source : sources) {
+            Component& c = Core().AttachNew(copy, EngineCore::FactoryOf(*source));
+            c.SetEnabled(source->IsEnabled());
+            map[source] = &c;
+            components.emplace_back(source, &c);
+        }
     }
-    return copy;
+    return *copies.front();
 }
 
 class BuildScope {

@@ -257,3 +257,17 @@ TEST_F(Serialization, CloneOfAnUnregisteredComponentClassWorksToo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Serialization, CloneUnderTheOriginalItselfCopiesTheOriginalOnce) {
+    GameObject& a = GameObject::Create("A");
+    GameObject::Create("B", &a);
+    GameObject& copy = Instantiate(a, &a);
+    EXPECT_EQ(copy.GetParent(), &a);
+    EXPECT_EQ(a.ChildCount(), 2);
+    EXPECT_EQ(copy.ChildCount(), 1);
+    EXPECT_EQ(copy.GetChild(0)->GetName(), "B");
+}
+
+} // namespace
