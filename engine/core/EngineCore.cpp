@@ -63,7 +63,11 @@ GameObject& EngineCore::NewObject(std::string name, GameObject* parent) {
         object.mParent = parent;
         parent->mChildren.push_back(&object);
         object.mActiveInHierarchy = parent->mActiveInHierarchy;
-        if (parent->mMarkedForDestroy) MarkSubtree(object);
+        if (parent->mMarkedForDestroy) {
+            // Its destroy callbacks must still run in the teardown that frees the parent.
+            MarkSubtree(object);
+            mDestroyObjects.push_back(&object);
+        }
     } else {
         object.mScene = mActiveScene;
         mActiveScene->roots.push_back(&object);
@@ -123,6 +127,7 @@ void EngineCore::Reparent(GameObject& object, GameObject* parent) {
     }
     if (parent != nullptr && parent->mMarkedForDestroy && !object.mMarkedForDestroy) {
         MarkSubtree(object);
+        mDestroyObjects.push_back(&object);
     } else if (object.mMarkedForDestroy && (parent == nullptr || !parent->mMarkedForDestroy)) {
         // Marked as part of a subtree and moved out of it: it now goes down as a root of its own.
         mDestroyObjects.push_back(&object);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -200,6 +201,24 @@ TEST_F(DestroyTest, EngineShutdownRunsEveryDestroyCallback) {
     TearDown();
     EXPECT_EQ(gEvents, (std::vector<std::string>{"OnDestroy A", "OnDestroy C", "free A", "free C"}));
     SetUp();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DestroyTest, ObjectMovedUnderADestroyedParentGoesDownWithItAndGetsItsCallback) {
+    GameObject& doomed = GameObject::Create("Doomed");
+    GameObject& mover = GameObject::Create("Mover");
+    mover.AddComponent<Hooked>();
+    Ref<GameObject> ref = mover.GetRef();
+    Destroy(doomed);
+    mover.SetParent(&doomed);
+    GameObject::Create("Late", &doomed).AddComponent<Hooked>();
+    Step();
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "OnDestroy Mover"), 1);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "OnDestroy Late"), 1);
 }
 
 } // namespace
