@@ -176,8 +176,7 @@ private:
     // The game's values nearly always have mantissas below 2^64; these paths stay inline and
     // hand everything else to the full implementations.
     static Decimal Add(Decimal a, Decimal b, bool negateB);
-    // The slow paths take the raw words: passing Decimal objects would make the compiler keep the
-    // fast paths' values in memory.
+    // Out of line and cold, so the inline fast paths stay small; they take the raw words.
     [[gnu::cold]] static Decimal AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB);
     [[gnu::cold]] static Decimal MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta);
     [[gnu::cold]] static std::strong_ordering CompareSlow(Decimal a, Decimal b) noexcept;

@@ -62,6 +62,7 @@ TEST(DateTime, FormatsThePatternsTheGameWrites)
         {"MM月dd日 HH時mm分", "01月09日 08時05分"},
         {"yyyyMMdd-HHmmssfff", "20260109-080503007"},
         {"yyyy-MM-dd HH:00:00", "2026-01-09 08:00:00"},
+        {"yyyy-MM-dd 16:00:00", "2026-01-09 16:00:00"},
         {"M/d H:m:s", "1/9 8:5:3"},
         {"yy ff f fffffff", "26 00 0 0070000"},
         {"'yyyy' \\H", "yyyy H"},
