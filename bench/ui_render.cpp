@@ -79,11 +79,8 @@ void BM_RenderListScreen(benchmark::State& state) {
     }
     state.counters["widgets"] = static_cast<double>(widgets);
 }
-BENCHMARK(BM_RenderListScreen)->Unit(benchmark::kMillisecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[s.size() / 2];
-})->Repetitions(5);
+// Five repetitions so the report carries a median.
+BENCHMARK(BM_RenderListScreen)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_LayoutAndHitTest1000(benchmark::State& state) {
     Engine engine;

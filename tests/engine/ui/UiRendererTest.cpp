@@ -2,6 +2,7 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,16 @@ TEST_F(UiRendererTest, LaterSiblingsDrawAboveEarlierOnes) {
     frame = UiRenderer::RenderFrame();
     EXPECT_TRUE(Near(At(frame, 360 + 25, 640), {255, 0, 0}));
     EXPECT_TRUE(Near(At(frame, 360 + 75, 640), {0, 255, 0}));
+}
+
+TEST_F(UiRendererTest, RootsWithAHigherCanvasOrderDrawOnTop) {
+    GameObject& overlay = GameObject::Create("Overlay");
+    overlay.AddComponent<Canvas>().SetSortingOrder(10);
+    Solid(overlay, "Fade", {0, 0}, {100, 100}, {0, 0, 1, 1});
+    Solid(Root(), "Later", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const Bitmap frame = UiRenderer::RenderFrame();
+    EXPECT_TRUE(Near(At(frame, 360, 640), {0, 0, 255}));
+    EXPECT_EQ(PointerInput::Raycast({360, 640}), overlay.Find("Fade"));
 }
 
 TEST_F(UiRendererTest, GroupOpacityFillAndRotation) {
