@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -44,4 +46,36 @@ TEST(FrontEnd, HeadlessRunEndsWhenTheAppQuits) {
     EXPECT_EQ(FrontEnd::RunHeadless(engine, -1, ""), 0);
     EXPECT_EQ(Time::FrameCount(), 0);
     Application::Reset();
+}
+
+namespace {
+
+// Asks the app to quit once it has seen a number of frames.
+class QuitAfterFrames : public Component {
+public:
+    void Update() override {
+        if (++mFrames == 6) {
+            Application::Quit();
+        }
+    }
+    int mFrames = 0;
+};
+
+} // namespace
+
+TEST(FrontEnd, WindowRunPacesToSixtyFramesPerSecondUntilQuit) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        Engine engine;
+        SceneManager::CreateEmptyScene("FrontEndWindow");
+        GameObject::Create("Quitter").AddComponent<QuitAfterFrames>();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(FrontEnd::RunWindow(engine, "test"), 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(Time::FrameCount(), 6);
+        // Six frames at 60 per second take about five frame periods of waiting.
+        EXPECT_GE(seconds, 4.0 / 60.0);
+        Application::Reset();
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
