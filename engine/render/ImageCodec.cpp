@@ -28,6 +28,7 @@ bool LooksLikeJpeg(std::span<const uint8_t> bytes) {
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    bool corrupt;
 };
 
 void JpegErrorExit(j_common_ptr info) {
@@ -35,7 +36,13 @@ void JpegErrorExit(j_common_ptr info) {
     std::longjmp(manager->jump, 1);
 }
 
-void JpegSilence(j_common_ptr, int) {}
+// libjpeg only warns about damaged data (a cut-off file, bad markers) and fills in grey; such a
+// picture counts as undecodable rather than being shown half made up.
+void JpegWarning(j_common_ptr info, int level) {
+    if (level < 0) {
+        reinterpret_cast<JpegErrorManager*>(info->err)->corrupt = true;
+    }
+}
 void JpegSilenceOutput(j_common_ptr) {}
 
 // Kept free of objects with destructors: libjpeg reports errors by longjmp, which would skip them.
@@ -45,7 +52,8 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, uint8_t* out, int* width, 
     JpegErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = JpegErrorExit;
-    errors.base.emit_message = JpegSilence;
+    errors.base.emit_message = JpegWarning;
+    errors.corrupt = false;
     errors.base.output_message = JpegSilenceOutput;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
@@ -72,7 +80,7 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, uint8_t* out, int* width, 
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return !errors.corrupt;
 }
 
 bool SizeAllowed(long long width, long long height) {

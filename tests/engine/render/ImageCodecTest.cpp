@@ -14,7 +14,7 @@ using engine::Pixel;
 
 namespace {
 
-std::vector<uint8_t> EncodeJpegForTest(const Bitmap& image) {
+std::vector<uint8_t> EncodeJpegForTest(const Bitmap& image, bool cmyk = false) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -25,7 +25,7 @@ std::vector<uint8_t> EncodeJpegForTest(const Bitmap& image) {
     info.image_width = static_cast<JDIMENSION>(image.GetWidth());
     info.image_height = static_cast<JDIMENSION>(image.GetHeight());
     info.input_components = 4;
-    info.in_color_space = JCS_EXT_RGBA;
+    info.in_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
@@ -78,6 +78,7 @@ TEST(ImageCodec, JpegDecodesToOpaquePixelsOfRoughlyTheSameColour) {
 TEST(ImageCodec, UndecodableBytesYieldNothing) {
     const std::vector<uint8_t> png = ImageCodec::EncodePng(TwoColourPicture(8, 8));
     const std::vector<uint8_t> jpeg = EncodeJpegForTest(Bitmap(8, 8, Pixel{1, 2, 3, 255}));
+    const std::vector<uint8_t> bigJpeg = EncodeJpegForTest(TwoColourPicture(64, 64));
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -89,6 +90,8 @@ TEST(ImageCodec, UndecodableBytesYieldNothing) {
         {"truncated png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
         {"jpeg marker only", {0xff, 0xd8, 0xff}},
         {"truncated jpeg header", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
+        {"truncated jpeg data", std::vector<uint8_t>(bigJpeg.begin(), bigJpeg.begin() + static_cast<long>(bigJpeg.size() * 2 / 3))},
+        {"cmyk jpeg, which has no RGB conversion", EncodeJpegForTest(Bitmap(8, 8, Pixel{1, 2, 3, 4}), true)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ImageCodec::Decode(c.bytes).has_value()) << c.name;
