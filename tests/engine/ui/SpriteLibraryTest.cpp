@@ -2,6 +2,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -80,4 +81,19 @@ TEST_F(SpriteLibraryTest, ImageTemplateNamesItsSpriteAndFailsOnAMissingOne) {
         EXPECT_NE(std::string(e.what()).find("sprite"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("Sprites/nothing"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(SpriteLibraryTest, RendererShowsTheSpriteRegionTintedByTheColour) {
+    GameObject& icon = FromJson({{"name", "Icon"},
+                                 {"rect", {{"sizeDelta", {100, 100}}}},
+                                 {"components",
+                                  {{{"class", "Image"},
+                                    {"properties", {{"sprite", "Sprites/Icons/sheet#shield"}, {"color", {1, 1, 1, 0.5}}}}}}}});
+    ASSERT_NE(icon.GetComponent<Image>()->GetSprite(), nullptr);
+    const Bitmap frame = UiRenderer::RenderFrame();
+    // Only the blue half of the sheet, at half strength over the black background.
+    const Pixel p = frame.GetPixel(360, 640);
+    EXPECT_NEAR(p.b, 128, 2);
+    EXPECT_EQ(p.r, 0);
+    EXPECT_EQ(frame.GetPixel(360 - 60, 640).b, 0);
 }
