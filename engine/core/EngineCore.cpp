@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace engine::detail {
@@ -613,6 +614,9 @@ void EngineCore::CompactLists() {
 
 void EngineCore::Step(float dt, float unscaledDt) {
     if (mInFrame) throw GameError("Engine::Step called inside a frame");
+    if (!std::isfinite(dt) || dt < 0.0f || !std::isfinite(unscaledDt) || unscaledDt < 0.0f) {
+        throw ArgumentError("frame durations must be finite and >= 0");
+    }
     mInFrame = true;
     Time::BeginFrame(dt, unscaledDt);
     RunStarts();

@@ -62,6 +62,17 @@ public:
         co_await NextFrame();
         throw std::runtime_error("task broke");
     }
+    Task DestroysItsOwnObject() {
+        co_await NextFrame();
+        Destroy(GetGameObject());
+        ++mSteps;
+        co_await NextFrame();
+        ++mSteps;
+    }
+    Task ThrowingCondition() {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
+        mDone = true;
+    }
     Task OuterOfFailing() {
         try {
             co_await FailsAfterAFrame();
@@ -220,6 +231,27 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTaskAndIsLogged) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "task broke");
     EXPECT_NE(errors[0].context.find("Failing"), std::string::npos);
+}
+
+TEST_F(TaskTest, TaskThatDestroysItsOwnObjectFinishesThatStepAndNeverResumes) {
+    Worker& w = NewWorker();
+    Ref<Worker> ref = w.GetRef<Worker>();
+    TaskHandle h = w.StartTask(w.DestroysItsOwnObject());
+    // A resume after the free would write into freed memory, which the sanitizer reports.
+    Step();
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_FALSE(h.IsRunning());
+    Step();
+    EXPECT_EQ(ExceptionCount(), 0);
+}
+
+TEST_F(TaskTest, ThrowingConditionEndsTheTaskAndIsLogged) {
+    Worker& w = NewWorker();
+    TaskHandle h = w.StartTask(w.ThrowingCondition());
+    StepFrames(2);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(w.mDone);
+    EXPECT_EQ(ExceptionCount(), 1);
 }
 
 TEST_F(TaskTest, ExceptionOfAnAwaitedTaskReachesTheAwaitingTask) {

@@ -38,6 +38,14 @@ TEST_F(TimeTest, InvalidTimeScaleIsRefused) {
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 1.0f);
 }
 
+TEST_F(TimeTest, NegativeOrNonFiniteFrameDurationIsRefused) {
+    EXPECT_THROW(Step(-0.1f), ArgumentError);
+    EXPECT_THROW(Step(0.1f, std::numeric_limits<float>::quiet_NaN()), ArgumentError);
+    EXPECT_EQ(Time::FrameCount(), 0);
+    Step(0.1f);
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
 TEST_F(TimeTest, ANewEngineStartsFromFrameZeroAtScaleOne) {
     Time::SetTimeScale(0.0f);
     StepFrames(3);
