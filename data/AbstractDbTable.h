@@ -2,11 +2,13 @@
 
 #include "data/DbDefine.h"
 #include "data/MargeAble.h"
+#include "data/MargeTransaction.h"
 #include "data/SqliteDatabase.h"
 #include "data/TableSchema.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +87,48 @@ protected:
         for (const T& record : oldTable.SelectAll()) {
             Update(record);
         }
+    }
+
+    // The merge of tables whose shipped rows must not survive beside the player's (owned items with
+    // dense ids, quests): the new file's rows are deleted and the old file's rows written instead,
+    // in one transaction, so the table lands whole or not at all. A row that cannot be read or
+    // written is logged and left out while the others go on; a storage failure ends the table with
+    // nothing of it written, for the caller to stop on. prepare, when given, applies the table's
+    // own write rule to each record (it may amend it, or throw to leave the row out).
+    template <class Table>
+    void MargeRowsReplacingFrom(SqliteDatabase& oldDb, const std::function<void(T&)>& prepare = {})
+    {
+        Table oldTable(oldDb);
+        DataTable oldRows = oldDb.ExecuteQuery(mSchema.SelectAllSql());
+        std::vector<T> records;
+        records.reserve(oldRows.RowCount());
+        for (std::size_t i = 0; i < oldRows.RowCount(); ++i) {
+            try {
+                records.push_back(oldTable.PutData(oldRows[i]));
+            } catch (const std::exception& error) {
+                engine::Debug::LogError("error marge row skip : " + TableName() + " row " + std::to_string(i + 1) + ": " + error.what());
+            }
+        }
+        MargeTransaction transaction(mDb);
+        transaction.Execute(mSchema.DeleteAllSql());
+        for (T& record : records) {
+            if (mSchema.Key(record) <= DbDefine::DB_INVALID_PRIMARY_ID) {
+                continue;
+            }
+            try {
+                if (prepare) {
+                    prepare(record);
+                }
+                transaction.Execute(mSchema.ReplaceSql(), mSchema.Values(record));
+            } catch (const std::exception& error) {
+                if (MargeTransaction::IsStorageFailure(error)) {
+                    throw;
+                }
+                engine::Debug::LogError("error marge row skip : " + TableName() + " " + PrimaryKeyName() + "="
+                    + std::to_string(mSchema.Key(record)) + ": " + error.what());
+            }
+        }
+        transaction.Commit();
     }
 
     std::vector<T> ReadAll(const DataTable& table)

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "data/MyDatabaseListener.h"
+#include "data/ShippedAssetsDataManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,7 +53,7 @@ class TotalOptionTransactionTable;
 
 // The process-wide owner of the game database: the working "gamedata.db" and one table object for
 // each of its 36 tables, in table-name order (the order of creation and of the merge).
-class MyDatabase {
+class MyDatabase : public ShippedAssetsDataManagerListener {
 public:
     static inline const std::string DB_NAME = "gamedata.db";
     static inline const std::string BACKUP_DB_NAME = "backup.db";
@@ -57,6 +64,14 @@ public:
     // The persistent data directory joined with DB_NAME or BACKUP_DB_NAME.
     static std::string GetDbFilePath();
     static std::string GetBackupDbFilePath();
+
+    // The start: reads the shipped version on host, then installs, backs up and merges as needed,
+    // the merge one table per frame as per-frame tasks of host, and tells listener. Both must
+    // live until the listener hears the end or the failure.
+    static void Init(engine::Component& host, MyDatabaseListener& listener);
+
+    void OnReadAsciiData(const std::string& data) override;
+    void OnReadBinaryData(const std::vector<uint8_t>& data) override;
 
     MyDatabase(const MyDatabase&) = delete;
     MyDatabase& operator=(const MyDatabase&) = delete;
@@ -112,6 +127,18 @@ public:
 
 private:
     MyDatabase();
+
+    struct DbUpdateCheck {
+        bool isDbUpdate = false;
+        bool isDbVersionUpdate = false;
+    };
+    static DbUpdateCheck checkDbUpdate(const std::string& dbPath, int oldDbVersion, int newDbVersion);
+    engine::Task MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int oldDbVersion, int newDbVersion, bool isDbVersionUpdate);
+    void OnDatabaseInit(bool isDbVersionUpdate, int oldDbVersion, int newDbVersion);
+    void FailStart(const std::string& message);
+
+    engine::Ref<MyDatabaseListener> mListener;
+    engine::Ref<engine::Component> mHost;
 
     std::unique_ptr<SqliteDatabase> mDb;
     std::unique_ptr<AddStateMasterTable> mAddStateMasterTable;

@@ -9,5 +9,5 @@ void EquipItemTransactionTable::Update(const EquipItemTransactionData& data)
 
 void EquipItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
 {
-    MargeRowsFrom<EquipItemTransactionTable>(oldDb);
+    MargeRowsReplacingFrom<EquipItemTransactionTable>(oldDb);
 }

@@ -9,5 +9,5 @@ void MemberTransactionTable::Update(const MemberTransactionData& data)
 
 void MemberTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
 {
-    MargeRowsFrom<MemberTransactionTable>(oldDb);
+    MargeRowsReplacingFrom<MemberTransactionTable>(oldDb);
 }

@@ -9,5 +9,5 @@ void QuestClearTransactionTable::Update(const QuestClearTransactionData& data)
 
 void QuestClearTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
 {
-    MargeRowsFrom<QuestClearTransactionTable>(oldDb);
+    MargeRowsReplacingFrom<QuestClearTransactionTable>(oldDb);
 }

@@ -9,5 +9,5 @@ void QuestTransactionTable::Update(const QuestTransactionData& data)
 
 void QuestTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
 {
-    MargeRowsFrom<QuestTransactionTable>(oldDb);
+    MargeRowsReplacingFrom<QuestTransactionTable>(oldDb);
 }

@@ -9,5 +9,5 @@ void SkillChipTransactionTable::Update(const SkillChipTransactionData& data)
 
 void SkillChipTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
 {
-    MargeRowsFrom<SkillChipTransactionTable>(oldDb);
+    MargeRowsReplacingFrom<SkillChipTransactionTable>(oldDb);
 }
