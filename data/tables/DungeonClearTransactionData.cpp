@@ -24,3 +24,8 @@ void DungeonClearTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
 }
+
+DungeonClearTransactionData DungeonClearTransactionData::Copy() const
+{
+    return *this;
+}

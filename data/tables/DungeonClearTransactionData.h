@@ -19,6 +19,9 @@ public:
     std::optional<DungeonMasterData> masterData;
     std::optional<DungeonSubMasterData> subSpecData;
 
+    // The columns with independent copies of the joined master records.
+    DungeonClearTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

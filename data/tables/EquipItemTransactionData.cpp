@@ -1,6 +1,7 @@
 #include "data/tables/EquipItemTransactionData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameError.h"
 
 const TableSchema<EquipItemTransactionData>& EquipItemTransactionData::Schema()
 {
@@ -32,4 +33,14 @@ void EquipItemTransactionData::PutData(const DataRow& row)
 void EquipItemTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
+}
+
+EquipItemTransactionData EquipItemTransactionData::Copy() const
+{
+    if (!masterData || !subSpecData) {
+        throw engine::ArgumentError("EquipItemTransactionData::Copy of id " + std::to_string(id) + " without its master records");
+    }
+    EquipItemTransactionData copy = *this;
+    copy.registerDate.clear();
+    return copy;
 }

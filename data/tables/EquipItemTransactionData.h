@@ -28,6 +28,10 @@ public:
     std::optional<EquipItemMasterData> masterData;
     std::optional<EquipItemSubSpecMasterData> subSpecData;
 
+    // Every column but registerDate, which stays empty so that a written copy is stamped anew.
+    // The record must carry its master records (listed items always do).
+    EquipItemTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

@@ -1,6 +1,8 @@
 #include "data/tables/ExpandableItemTransactionData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameError.h"
+#include "foundation/Define.h"
 
 const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData::Schema()
 {
@@ -12,9 +14,27 @@ const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData:
     return schema;
 }
 
-void ExpandableItemTransactionData::PutData(const DataRow& row)
+void ExpandableItemTransactionData::Add(int64_t n)
 {
-    Schema().Read(row, *this);
+    if (n <= 0) {
+        return;
+    }
+    isUpdate = true;
+    num = num > Define::MAX_ITEM_NUM - n ? Define::MAX_ITEM_NUM : num + n;
+}
+
+void ExpandableItemTransactionData::Draw(int64_t n)
+{
+    if (n <= 0) {
+        return;
+    }
+    isUpdate = true;
+    num = num < n ? 0 : num - n;
+}
+
+void ExpandableItemTransactionData::PutData(const DataRow&)
+{
+    throw engine::GameError("ExpandableItemTransactionData is read by its table, not by itself");
 }
 
 void ExpandableItemTransactionData::DebugPrint() const

@@ -23,3 +23,13 @@ void ItemChipTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
 }
+
+ItemChipTransactionData ItemChipTransactionData::Copy() const
+{
+    ItemChipTransactionData copy;
+    copy.chipId = chipId;
+    copy.level = level;
+    copy.slotId = slotId;
+    copy.masterData = masterData;
+    return copy;
+}

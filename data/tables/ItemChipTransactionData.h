@@ -16,6 +16,10 @@ public:
 
     std::optional<ItemChipMasterData> masterData;
 
+    // chipId, level, slotId and the master record; releaseFlg is left false, so a copy of a
+    // created chip reads as not created.
+    ItemChipTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

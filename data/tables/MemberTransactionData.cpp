@@ -1,6 +1,7 @@
 #include "data/tables/MemberTransactionData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameError.h"
 
 const TableSchema<MemberTransactionData>& MemberTransactionData::Schema()
 {
@@ -30,4 +31,14 @@ void MemberTransactionData::PutData(const DataRow& row)
 void MemberTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
+}
+
+MemberTransactionData MemberTransactionData::Copy() const
+{
+    if (!masterData) {
+        throw engine::ArgumentError("MemberTransactionData::Copy of id " + std::to_string(id) + " without its master record");
+    }
+    MemberTransactionData copy = *this;
+    copy.registerDate.clear();
+    return copy;
 }

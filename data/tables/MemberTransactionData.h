@@ -24,6 +24,10 @@ public:
 
     std::optional<MemberMasterData> masterData;
 
+    // Every column but registerDate, which stays empty so that a written copy is stamped anew.
+    // The record must carry its master record (listed items always do).
+    MemberTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/AbstractDbTable.h"
 #include "data/tables/MemberTransactionData.h"
+#include "data/tables/OwnedItemTransactionTable.h"
 
-// The player table with the base behaviour: one REPLACE INTO per record, rows carried over by the merge.
-class MemberTransactionTable : public AbstractDbTable<MemberTransactionData> {
+#include <optional>
+#include <vector>
+
+// The recruited party members, one row each, ids dense from 1; slotId is the party slot 1 to 3.
+class MemberTransactionTable : public OwnedItemTransactionTable<MemberTransactionData> {
 public:
     static constexpr const char* COL_ID = "id";
     static constexpr const char* COL_MEMBERID = "memberId";
@@ -21,6 +24,20 @@ public:
 
     explicit MemberTransactionTable(SqliteDatabase& db);
 
-    void Update(const MemberTransactionData& data) override;
     void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;
+
+    MemberMasterData PutMasterData(const DataRow& row) const;
+
+    // Listed by the master's class, placed members first, each group oldest first.
+    std::vector<MemberTransactionData> SelectFromItemClass(int kind);
+    std::vector<MemberTransactionData> SelectFromMasterId(int masterId);
+    std::vector<MemberTransactionData> SelectEquipItems();
+    std::optional<MemberTransactionData> SelectFromSlotId(int slotId);
+
+    // No limit: the records get their ids and date stamps in place.
+    void AddNewRecord(MemberTransactionData& record);
+    void AddNewRecords(std::vector<MemberTransactionData>& records);
+
+private:
+    std::vector<MemberTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
 };

@@ -21,3 +21,8 @@ void PassiveSkillTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
 }
+
+PassiveSkillTransactionData PassiveSkillTransactionData::Copy() const
+{
+    return *this;
+}

@@ -14,6 +14,9 @@ public:
 
     std::optional<PassiveSkillMasterData> masterData;
 
+    // The columns with independent copies of the joined master records.
+    PassiveSkillTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

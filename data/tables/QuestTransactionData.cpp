@@ -29,3 +29,8 @@ void QuestTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
 }
+
+QuestTransactionData QuestTransactionData::Copy() const
+{
+    return *this;
+}

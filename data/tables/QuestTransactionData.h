@@ -24,6 +24,9 @@ public:
     std::optional<QuestMasterData> masterData;
     std::optional<DungeonSubMasterData> subSpecData;
 
+    // The columns with independent copies of the joined master records.
+    QuestTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 

@@ -1,6 +1,7 @@
 #include "data/tables/SkillChipTransactionData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameError.h"
 
 const TableSchema<SkillChipTransactionData>& SkillChipTransactionData::Schema()
 {
@@ -29,4 +30,14 @@ void SkillChipTransactionData::PutData(const DataRow& row)
 void SkillChipTransactionData::DebugPrint() const
 {
     engine::Debug::Log(Schema().DebugLine(*this));
+}
+
+SkillChipTransactionData SkillChipTransactionData::Copy() const
+{
+    if (!masterData) {
+        throw engine::ArgumentError("SkillChipTransactionData::Copy of id " + std::to_string(id) + " without its master record");
+    }
+    SkillChipTransactionData copy = *this;
+    copy.registerDate.clear();
+    return copy;
 }

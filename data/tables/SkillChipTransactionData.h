@@ -23,6 +23,10 @@ public:
 
     std::optional<SkillChipMasterData> masterData;
 
+    // Every column but registerDate, which stays empty so that a written copy is stamped anew.
+    // The record must carry its master record (listed items always do).
+    SkillChipTransactionData Copy() const;
+
     void PutData(const DataRow& row);
     void DebugPrint() const;
 
