@@ -19,7 +19,7 @@ bool Component::IsActiveAndEnabled() const { return mEnabled && mObject != nullp
 
 TaskHandle Component::StartTask(Task task) { return detail::Core().StartTask(*this, std::move(task)); }
 
-void Component::StopTask(TaskHandle& handle) { handle.Stop(); }
+void Component::StopTask(TaskHandle handle) { handle.Stop(); }
 
 void Component::StopAllTasks() { detail::Core().StopAllTasks(*this); }
 

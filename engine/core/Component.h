@@ -53,7 +53,7 @@ public:
     // component is destroyed (at the Destroy call) or its object deactivated; they keep running while
     // it is merely disabled. A destroyed component or an inactive object starts no task.
     TaskHandle StartTask(Task task);
-    void StopTask(TaskHandle& handle);
+    void StopTask(TaskHandle handle);
     void StopAllTasks();
 
     template <class T = Component>
