@@ -1,0 +1,8 @@
+#include "model/EmptyData.h"
+
+#include "foundation/Define.h"
+
+int EmptyData::GetSlotId() const
+{
+    return Define::NO_SLOT;
+}

@@ -1,0 +1,23 @@
+#include "model/FixedEquipItemDataAdapter.h"
+
+#include "data/MyDatabase.h"
+#include "data/tables/EquipItemTransactionTable.h"
+#include "engine/core/GameError.h"
+#include "model/EquipItemData.h"
+
+std::vector<std::unique_ptr<BaseData>> FixedEquipItemDataAdapter::GetItemDataList(int)
+{
+    EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
+    if (table == nullptr) {
+        throw engine::GameError("FixedEquipItemDataAdapter: the database is not open");
+    }
+    std::vector<EquipItemTransactionData> rows = table->SelectFromMasterId(mFixedMasterId);
+    std::vector<std::unique_ptr<BaseData>> list;
+    list.reserve(rows.size());
+    for (EquipItemTransactionData& row : rows) {
+        if (!IsExclusion(row.id)) {
+            list.push_back(std::make_unique<EquipItemData>(this, std::move(row)));
+        }
+    }
+    return list;
+}

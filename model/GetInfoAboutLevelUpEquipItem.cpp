@@ -1,0 +1,15 @@
+#include "model/GetInfoAboutLevelUpEquipItem.h"
+
+#include "foundation/Define.h"
+#include "foundation/Log.h"
+#include "model/BaseData.h"
+#include "model/LevelUpStep.h"
+#include "model/NextLevelSpecInfo.h"
+
+#include <string>
+
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpEquipItem::GetInfo(const BaseData& data) const
+{
+    Log::I("GetInfoAboutLevelUpEquipItem#GetInfo itemId=" + std::to_string(data.ItemId()));
+    return LevelUpStep::LevelUp(data, LevelUpStep::EquipIds, LevelUpStep::EquipMainFirst(data));
+}

@@ -1,0 +1,15 @@
+#include "model/GetInfoAboutRankUpEquipItem.h"
+
+#include "foundation/Define.h"
+#include "foundation/Log.h"
+#include "model/BaseData.h"
+#include "model/LevelUpStep.h"
+#include "model/NextLevelSpecInfo.h"
+
+#include <string>
+
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpEquipItem::GetInfo(const BaseData& data) const
+{
+    Log::I("GetInfoAboutRankUpEquipItem#GetInfo itemId=" + std::to_string(data.ItemId()));
+    return LevelUpStep::RankUp(data, LevelUpStep::EquipIds, LevelUpStep::EquipMainFirst(data));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/ItemChipDataAdapter.h"
+
+// The created item chips only (the item-slot setting).
+class ItemChipAlreadyCreatedDataAdapter : public ItemChipDataAdapter {
+public:
+    std::vector<std::unique_ptr<BaseData>> GetItemDataList(int kind) override { return ListOwnedRows(kind, true); }
+};
