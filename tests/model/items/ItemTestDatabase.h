@@ -110,7 +110,7 @@ protected:
     {
         DataTable table = MyDatabase::Instance().GetDb()->ExecuteQuery(
             "SELECT num FROM ExpandableItemTransaction WHERE itemId = ?;", {itemId});
-        return table.RowCount() == 0 ? -1 : DbColumn::GetIntValue(table[0], "num");
+        return table.RowCount() == 0 ? -1 : DbColumn::GetLongValue(table[0], "num");
     }
 
     void SetStock(int itemId, int64_t num)
@@ -396,9 +396,13 @@ protected:
             stackables.push_back(data);
         }
         Insert(db, stackables);
-        Exec(db, "INSERT INTO ExpandableItemTransaction (itemId, num) VALUES (1, 0), (2, 100), (3, 0), (6, 5), "
-                 "(9, 0), (11, 50), (101, 100), (102, 100), (103, 0), (104, 100), (105, 100), (106, 100), "
-                 "(262, 9), (263, 0);");
+        std::vector<ExpandableItemTransactionData> stock;
+        for (const auto& [itemId, num] : std::vector<std::pair<int, int64_t>>{{1, 0}, {2, 100}, {3, 0}, {6, 5},
+                 {9, 0}, {11, 50}, {101, 100}, {102, 100}, {103, 0}, {104, 100}, {105, 100}, {106, 100}, {262, 9},
+                 {263, 0}}) {
+            stock.emplace_back(itemId, num);
+        }
+        Insert(db, stock);
 
         std::vector<ShopCoinMasterData> shop;
         for (const auto& [id, itemId, price, num] : std::vector<std::tuple<int, int, int, int>>{
