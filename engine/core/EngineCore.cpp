@@ -186,7 +186,11 @@ void EngineCore::ActivateComponent(Component& c) {
     if (!c.mAwoken) {
         c.mAwoken = true;
         bool wants = false;
-        Guarded(DescribeContext(c, "WantsOverlayDraw"), [&] { wants = c.WantsOverlayDraw(); });
+        try {
+            wants = c.WantsOverlayDraw();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, DescribeContext(c, "WantsOverlayDraw"));
+        }
         if (wants) {
             c.mWantsOverlay = true;
             c.mOverlaySlot = static_cast<int>(mOverlayList.size());
