@@ -23,6 +23,13 @@ GameObject& Box(GameObject& parent, const std::string& name, Vector2 pos, Vector
     return o;
 }
 
+// Appending instead of `"literal" + std::to_string(n)`, which trips a false -Wrestrict in GCC 12.
+std::string Numbered(const char* prefix, int n) {
+    std::string s(prefix);
+    s += std::to_string(n);
+    return s;
+}
+
 GameObject& FullScreenRoot() {
     GameObject& root = GameObject::Create("Root");
     root.Rect().SetAnchorMin({0, 0});
@@ -39,7 +46,7 @@ int BuildListScreen() {
     int widgets = 1;
     for (int row = 0; row < 20; ++row) {
         const float y = 560.0f - static_cast<float>(row) * 60.0f;
-        GameObject& plate = Box(root, "Row" + std::to_string(row), {0, y}, {680, 56});
+        GameObject& plate = Box(root, Numbered("Row", row), {0, y}, {680, 56});
         plate.AddComponent<Image>().SetColor({0.9f, 0.85f, 0.75f, 1});
         auto image = [&](const char* name, float x, float w, Color c) {
             Box(plate, name, {x, 0}, {w, w}).AddComponent<Image>().SetColor(c);
@@ -57,10 +64,10 @@ int BuildListScreen() {
         image("Lock", 300, 24, {0.3f, 0.3f, 0.3f, 1});
         image("Info1", 40, 24, {0.2f, 0.7f, 0.3f, 1});
         image("Info2", 160, 24, {0.7f, 0.2f, 0.3f, 0.8f});
-        text("Name", -150, 200, "鋼の剣 +" + std::to_string(row), 24);
-        text("Count", 250, 60, "x" + std::to_string(row * 7), 20);
-        text("Info1Text", 100, 90, "攻撃 " + std::to_string(120 + row), 20);
-        text("Info2Text", 220, 90, "<color=#c0392b>SR</color> Lv" + std::to_string(row), 20);
+        text("Name", -150, 200, Numbered("鋼の剣 +", row), 24);
+        text("Count", 250, 60, Numbered("x", row * 7), 20);
+        text("Info1Text", 100, 90, Numbered("攻撃 ", 120 + row), 20);
+        text("Info2Text", 220, 90, Numbered("<color=#c0392b>SR</color> Lv", row), 20);
         ++widgets;
     }
     return widgets;
@@ -88,11 +95,11 @@ void BM_LayoutAndHitTest1000(benchmark::State& state) {
     GameObject& root = FullScreenRoot();
     std::vector<GameObject*> all;
     for (int group = 0; group < 40; ++group) {
-        GameObject& panel = Box(root, "Panel" + std::to_string(group), {0, 0}, {720, 1280});
+        GameObject& panel = Box(root, Numbered("Panel", group), {0, 0}, {720, 1280});
         for (int i = 0; i < 24; ++i) {
             const float x = -330.0f + static_cast<float>(i % 6) * 130.0f + static_cast<float>(group % 5);
             const float y = 600.0f - static_cast<float>(i / 6 + (group % 8) * 4) * 36.0f;
-            GameObject& w = Box(panel, "W" + std::to_string(i), {x, y}, {120, 30});
+            GameObject& w = Box(panel, Numbered("W", i), {x, y}, {120, 30});
             w.AddComponent<Image>();
             all.push_back(&w);
         }

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -29,10 +30,11 @@ class TreeDrawer {
 public:
     explicit TreeDrawer(Bitmap& target) : mRaster(target), mFont(Font::Default()) {}
 
-    void DrawObject(GameObject& object, float parentAlpha) {
+    void DrawObject(GameObject& object, const UiNodeFrame& parentFrame, float parentAlpha) {
         if (!object.IsActiveSelf()) {
             return;
         }
+        const UiNodeFrame frame = parentFrame.Child(object.Rect());
         float alpha = parentAlpha;
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
             alpha *= group->GetAlpha();
@@ -46,19 +48,19 @@ public:
                 continue;
             }
             if (auto* image = dynamic_cast<Image*>(&c)) {
-                DrawImage(*image, alpha);
+                DrawImage(*image, frame, alpha);
             } else if (auto* text = dynamic_cast<Text*>(&c)) {
-                DrawText(*text, alpha);
+                DrawText(*text, frame, alpha);
             }
         }
         const bool clips = UiTree::IsClipper(object);
         if (clips) {
-            mRaster.PushClip(PixelBounds(object));
+            mRaster.PushClip(PixelBounds(frame));
         }
         // Copied: drawing never changes the tree, but a handle to the list must not dangle either way.
         const std::vector<GameObject*> children = object.GetChildren();
         for (GameObject* child : children) {
-            DrawObject(*child, alpha);
+            DrawObject(*child, frame, alpha);
         }
         if (clips) {
             mRaster.PopClip();
@@ -66,9 +68,16 @@ public:
     }
 
 private:
-    PixelRect PixelBounds(const GameObject& object) const {
+    static std::array<Vector2, 4> WorldCorners(const UiNodeFrame& frame) {
+        const Vector2 min = frame.rectMin;
+        const Vector2 max = frame.rectMin + frame.size;
+        return {frame.localToWorld.Apply(min), frame.localToWorld.Apply({min.x, max.y}),
+                frame.localToWorld.Apply(max), frame.localToWorld.Apply({max.x, min.y})};
+    }
+
+    PixelRect PixelBounds(const UiNodeFrame& frame) const {
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        for (Vector2 corner : object.Rect().GetWorldCorners()) {
+        for (Vector2 corner : WorldCorners(frame)) {
             const RasterPoint p = ToPixels(corner);
             minX = std::min(minX, p.x);
             maxX = std::max(maxX, p.x);
@@ -79,8 +88,8 @@ private:
                 static_cast<int>(std::ceil(maxX - 0.5f)), static_cast<int>(std::ceil(maxY - 0.5f))};
     }
 
-    void DrawImage(Image& image, float alpha) {
-        const auto world = image.Rect().GetWorldCorners();
+    void DrawImage(Image& image, const UiNodeFrame& frame, float alpha) {
+        const auto world = WorldCorners(frame);
         RasterPoint corners[4];
         for (int i = 0; i < 4; ++i) {
             corners[i] = ToPixels(world[static_cast<size_t>(i)]);
@@ -104,15 +113,13 @@ private:
         mRaster.DrawQuad(corners, paint);
     }
 
-    void DrawText(Text& text, float alpha) {
+    void DrawText(Text& text, const UiNodeFrame& frame, float alpha) {
         if (text.GetText().empty()) {
             return;
         }
         const TextLayoutResult& layout = text.GetLayout();
-        const RectTransform& rect = text.Rect();
-        const Affine2 toWorld = rect.GetLocalToWorld();
-        const Vector2 min = rect.GetRectMin();
-        const Vector2 topLeft = toWorld.Apply({min.x, min.y + rect.GetHeight()});
+        const Affine2& toWorld = frame.localToWorld;
+        const Vector2 topLeft = toWorld.Apply({frame.rectMin.x, frame.rectMin.y + frame.size.y});
         const float scale = std::sqrt(toWorld.a * toWorld.a + toWorld.b * toWorld.b);
         const RasterPoint origin = ToPixels(topLeft);
         TextPainter::Draw(mRaster, mFont, layout, origin.x, origin.y, scale, ToRaster(text.GetDrawColor(), alpha));
@@ -129,7 +136,7 @@ void UiRenderer::Render(Bitmap& target) {
     target.Fill(BACKGROUND);
     TreeDrawer drawer(target);
     for (GameObject* root : UiTree::RootsInDrawOrder()) {
-        drawer.DrawObject(*root, 1.0f);
+        drawer.DrawObject(*root, UiNodeFrame::Canvas(), 1.0f);
     }
 }
 

@@ -86,27 +86,27 @@ PointerEventData MakeData(Vector2 position) {
     return data;
 }
 
-GameObject* RaycastIn(GameObject& object, Vector2 point) {
+GameObject* RaycastIn(GameObject& object, const UiNodeFrame& parentFrame, Vector2 point) {
     if (!object.IsActiveSelf()) {
         return nullptr;
     }
+    const UiNodeFrame frame = parentFrame.Child(object.Rect());
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
         group != nullptr && group->IsEnabled() && !group->IsBlocksRaycasts()) {
         return nullptr;
     }
     // Children draw above their parent, later siblings above earlier ones.
-    if (!UiTree::IsClipper(object) || object.Rect().ContainsWorldPoint(point)) {
+    if (!UiTree::IsClipper(object) || frame.Contains(point)) {
         const auto& children = object.GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (GameObject* hit = RaycastIn(**it, point)) {
+            if (GameObject* hit = RaycastIn(**it, frame, point)) {
                 return hit;
             }
         }
     }
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
-        if (graphic != nullptr && graphic->IsEnabled() && graphic->IsRaycastTarget() &&
-            object.Rect().ContainsWorldPoint(point)) {
+        if (graphic != nullptr && graphic->IsEnabled() && graphic->IsRaycastTarget() && frame.Contains(point)) {
             return &object;
         }
     }
@@ -118,7 +118,7 @@ GameObject* RaycastIn(GameObject& object, Vector2 point) {
 GameObject* PointerInput::Raycast(Vector2 canvasPoint) {
     const std::vector<GameObject*> roots = UiTree::RootsInDrawOrder();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (GameObject* hit = RaycastIn(**it, canvasPoint)) {
+        if (GameObject* hit = RaycastIn(**it, UiNodeFrame::Canvas(), canvasPoint)) {
             return hit;
         }
     }

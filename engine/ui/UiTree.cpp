@@ -20,6 +20,37 @@
 
 namespace engine {
 
+UiNodeFrame UiNodeFrame::Canvas() {
+    return {Affine2{}, {CANVAS_WIDTH, CANVAS_HEIGHT}, {0.0f, 0.0f}};
+}
+
+UiNodeFrame UiNodeFrame::Child(const RectTransform& r) const {
+    const Vector2 anchorMin = r.GetAnchorMin();
+    const Vector2 anchorMax = r.GetAnchorMax();
+    const Vector2 pivot = r.GetPivot();
+    UiNodeFrame child;
+    child.size = Vector2::Scale(anchorMax - anchorMin, size) + r.GetSizeDelta();
+    const Vector2 position =
+        rectMin + Vector2::Scale(Vector2::Lerp(anchorMin, anchorMax, pivot), size) + r.GetAnchoredPosition();
+    Affine2 local = Affine2::Translation(position);
+    if (r.GetRotation() != 0.0f) {
+        local = local * Affine2::RotationDegrees(r.GetRotation());
+    }
+    const Vector3 scale = r.GetLocalScale();
+    if (scale.x != 1.0f || scale.y != 1.0f) {
+        local = local * Affine2::Scaling(scale.XY());
+    }
+    child.localToWorld = localToWorld * local;
+    child.rectMin = -Vector2::Scale(pivot, child.size);
+    return child;
+}
+
+bool UiNodeFrame::Contains(Vector2 world) const {
+    const Vector2 local = localToWorld.Inverse().Apply(world);
+    const Vector2 max = rectMin + size;
+    return local.x >= rectMin.x && local.x <= max.x && local.y >= rectMin.y && local.y <= max.y;
+}
+
 std::vector<GameObject*> UiTree::RootsInDrawOrder() {
     std::vector<GameObject*> roots = SceneManager::GetRootObjects();
     auto order = [](const GameObject* o) {

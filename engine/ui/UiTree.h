@@ -1,10 +1,26 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+class RectTransform;
+
+// An object's rect resolved during a walk down the tree: the same anchored-rect arithmetic as
+// RectTransform, done once per object instead of once per object and ancestor.
+struct UiNodeFrame {
+    Affine2 localToWorld;
+    Vector2 size;
+    Vector2 rectMin;
+
+    // The canvas, parent of every root.
+    static UiNodeFrame Canvas();
+    UiNodeFrame Child(const RectTransform& rect) const;
+    bool Contains(Vector2 world) const;
+};
 
 // What the renderer and the pointer raycast agree on: which roots draw in which order and which
 // objects clip their children.

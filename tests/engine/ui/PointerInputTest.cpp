@@ -134,3 +134,23 @@ TEST_F(PointerInputTest, AThrowingListenerDoesNotStopTheOthers) {
     UiHarness::Tap(button);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(PointerInputTest, TreeWalkFramesAgreeWithTheRectModel) {
+    GameObject& a = Box(Root(), "A", {40, -30}, {300, 200});
+    a.Rect().SetRotation(30.0f);
+    a.Rect().SetLocalScale({1.5f, 0.5f, 1.0f});
+    GameObject& b = Box(a, "B", {10, 20}, {50, 60});
+    b.Rect().SetAnchorMin({0.2f, 0.1f});
+    b.Rect().SetAnchorMax({0.8f, 0.4f});
+    b.Rect().SetPivot({0.0f, 1.0f});
+    b.Rect().SetRotation(-75.0f);
+    const UiNodeFrame frame = UiNodeFrame::Canvas().Child(Root().Rect()).Child(a.Rect()).Child(b.Rect());
+    const auto expected = b.Rect().GetWorldCorners();
+    const Vector2 max = frame.rectMin + frame.size;
+    const Vector2 got[4] = {frame.localToWorld.Apply(frame.rectMin), frame.localToWorld.Apply({frame.rectMin.x, max.y}),
+                            frame.localToWorld.Apply(max), frame.localToWorld.Apply({max.x, frame.rectMin.y})};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(got[i].x, expected[static_cast<size_t>(i)].x, 1e-3f) << i;
+        EXPECT_NEAR(got[i].y, expected[static_cast<size_t>(i)].y, 1e-3f) << i;
+    }
+}
