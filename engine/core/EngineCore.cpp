@@ -190,6 +190,8 @@ void EngineCore::ActivateComponent(Component& c) {
             wants = c.WantsOverlayDraw();
         } catch (const std::exception& e) {
             Debug::LogException(e, DescribeContext(c, "WantsOverlayDraw"));
+        } catch (...) {
+            Debug::LogExceptionText("unknown exception", DescribeContext(c, "WantsOverlayDraw"));
         }
         if (wants) {
             c.mWantsOverlay = true;
