@@ -99,3 +99,15 @@ TEST_F(AnimatorTest, TemplateWithUnknownPropertyFailsNamingTheField) {
         EXPECT_NE(std::string(e.what()).find("wobble"), std::string::npos) << e.what();
     }
 }
+
+TEST_F(AnimatorTest, ACopyPlaysItsOwnStatesOnItsOwnObjects) {
+    GameObject& copy = Instantiate(mAnimator->GetGameObject());
+    Animator* copied = copy.GetComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    copied->Play("Levelup");
+    Step(0.1f);
+    EXPECT_NEAR(copy.GetComponent<CanvasGroup>()->GetAlpha(), 0.2f, 1e-4f);
+    EXPECT_NEAR(copy.Find("Star")->Rect().GetLocalScale().x, 1.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(mGroup->GetAlpha(), 1.0f);
+    EXPECT_EQ(mAnimator->GetCurrentStateName(), "Idle");
+}
