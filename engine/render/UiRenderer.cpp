@@ -1,12 +1,14 @@
 #include "engine/render/UiRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
@@ -114,6 +116,10 @@ private:
     }
 
     void DrawText(Text& text, const UiNodeFrame& frame, float alpha) {
+        const InputField* focused = InputField::GetFocused();
+        if (focused != nullptr && focused->GetTextComponent() == &text && CaretVisible()) {
+            DrawCaret(text, frame, alpha);
+        }
         if (text.GetText().empty()) {
             return;
         }
@@ -123,6 +129,47 @@ private:
         const float scale = std::sqrt(toWorld.a * toWorld.a + toWorld.b * toWorld.b);
         const RasterPoint origin = ToPixels(topLeft);
         TextPainter::Draw(mRaster, mFont, layout, origin.x, origin.y, scale, ToRaster(text.GetDrawColor(), alpha));
+    }
+
+    // Blinks on real time, half a second on and half off.
+    static bool CaretVisible() { return std::fmod(Time::RealTimeSinceStart(), 1.0) < 0.5; }
+
+    // A thin bar after the last character of the focused field's text.
+    void DrawCaret(Text& text, const UiNodeFrame& frame, float alpha) {
+        float x = 0.0f;
+        float baseline = 0.0f;
+        const TextLayoutResult& layout = text.GetLayout();
+        if (!layout.glyphs.empty()) {
+            const PlacedGlyph& last = layout.glyphs.back();
+            x = last.x + mFont.GetAdvance(last.codepoint, text.GetFontSize());
+            baseline = last.baseline;
+        } else {
+            // Where the first character would go: lay out one character with the same settings.
+            TextLayoutInput probe;
+            probe.text = "\u3042";
+            probe.fontSize = text.GetFontSize();
+            probe.width = frame.size.x;
+            probe.height = frame.size.y;
+            probe.alignment = text.GetAlignment();
+            probe.richText = false;
+            const TextLayoutResult one = TextLayout::Layout(probe, mFont);
+            if (one.glyphs.empty()) {
+                return;
+            }
+            // Left, centre or right of that character, as the alignment would place the text.
+            const float side = static_cast<float>(static_cast<int>(text.GetAlignment()) % 3) * 0.5f;
+            x = one.glyphs[0].x + mFont.GetAdvance(U'\u3042', text.GetFontSize()) * side;
+            baseline = one.glyphs[0].baseline;
+        }
+        const FontMetrics metrics = mFont.GetMetrics(text.GetFontSize());
+        const Vector2 top{frame.rectMin.x + x, frame.rectMin.y + frame.size.y - baseline + metrics.ascender};
+        const Vector2 bottom{top.x, top.y - metrics.ascender - metrics.descender};
+        const Affine2& m = frame.localToWorld;
+        RasterPoint corners[4] = {ToPixels(m.Apply(bottom)), ToPixels(m.Apply(top)),
+                                  ToPixels(m.Apply({top.x + 2.0f, top.y})), ToPixels(m.Apply({bottom.x + 2.0f, bottom.y}))};
+        QuadPaint paint;
+        paint.color = ToRaster(text.GetDrawColor(), alpha);
+        mRaster.DrawQuad(corners, paint);
     }
 
     Rasterizer mRaster;

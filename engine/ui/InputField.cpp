@@ -45,6 +45,10 @@ void InputField::OnDestroy() {
     }
 }
 
+Text* InputField::GetTextComponent() const {
+    return mTextComponent.Get();
+}
+
 bool InputField::IsAllowed(ContentType type, char32_t c) {
     if (c < 0x20 || c == 0x7F) {
         // A one-line field holds no control characters (line breaks, tabs) whatever its type.

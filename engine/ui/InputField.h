@@ -31,6 +31,8 @@ public:
     void OnDestroy() override;
 
     const std::string& GetText() const { return mText; }
+    // The text widget that shows the value (the caret is drawn at its end while focused).
+    Text* GetTextComponent() const;
     void SetText(std::string_view text);
     ContentType GetContentType() const { return mContentType; }
     // Re-filters the current text under the new type.

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/render/UiRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHarness.h"
@@ -106,4 +107,33 @@ TEST_F(InputFieldTest, TapFocusesAndLosingFocusEndsTheEdit) {
     mField->Submit();
     EXPECT_EQ(InputField::GetFocused(), nullptr);
     EXPECT_EQ(mEnded, (std::vector<std::string>{"hero1"}));
+}
+
+TEST_F(InputFieldTest, FocusedFieldShowsACaretAfterItsText) {
+    mField->GetGameObject().Find("Placeholder")->SetActive(false);
+    Text* shown = mField->GetTextComponent();
+    shown->SetColor({1, 1, 1, 1});
+    shown->SetFontSize(30);
+    auto whiteColumns = [](const Bitmap& frame) {
+        int columns = 0;
+        for (int x = 0; x < UiRenderer::WIDTH; ++x) {
+            for (int y = 600; y < 680; ++y) {
+                if (frame.GetPixel(x, y).r > 200 && frame.GetPixel(x, y).g > 200) {
+                    ++columns;
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    mField->GetGameObject().GetComponent<Image>()->SetColor({0, 0, 0, 1});
+    EXPECT_EQ(whiteColumns(UiRenderer::RenderFrame()), 0);
+    mField->ActivateInputField();
+    // The caret blinks on real time: shown in the first half of each second, hidden in the second.
+    mEngine->Step(0.0f, 0.2f);
+    const Bitmap on = UiRenderer::RenderFrame();
+    EXPECT_GE(whiteColumns(on), 1);
+    EXPECT_LE(whiteColumns(on), 3);
+    mEngine->Step(0.0f, 0.5f);
+    EXPECT_EQ(whiteColumns(UiRenderer::RenderFrame()), 0);
 }
