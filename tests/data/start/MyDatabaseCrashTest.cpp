@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -43,30 +47,70 @@ ino_t InodeOf(const fs::path& file)
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-// Runs the start in a child process that SIGKILLs itself at the point; the engine is created in
-// the child only, so the test process stays clean.
-void RunAndKill(const fs::path& root, const KillPoint& point)
-{
-    pid_t pid = ::fork();
-    ASSERT_NE(pid, -1);
-    if (pid == 0) {
-        int renames = 0;
-        {
-            StartWorld world(root);
-            engine::Files::SetFaultHookBeforeRename([&](const fs::path& target) {
-                if (!point.renameOf.empty() && target.filename() == point.renameOf && ++renames == point.renameCount) {
-                    ::raise(SIGKILL);
-                }
-            });
-            world.Host().mOnProgress = [&](int now) {
-                if (now == point.afterTable) {
-                    ::raise(SIGKILL);
-                }
-            };
-            world.Run();
+constexpr const char* ROOT_VARIABLE = "DBSTART_CRASH_ROOT";
+constexpr const char* POINT_VARIABLE = "DBSTART_CRASH_POINT";
+
+// The child's side: a fresh process of this test program, started with the two variables, runs
+// the start over the folder and SIGKILLs itself at the point before any test runs.
+class CrashChildEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const char* root = std::getenv(ROOT_VARIABLE);
+        const char* name = std::getenv(POINT_VARIABLE);
+        if (root == nullptr || name == nullptr) {
+            return;
+        }
+        for (const KillPoint& point : KillPoints()) {
+            if (point.name == name) {
+                RunUntilKilled(root, point);
+            }
         }
         ::_exit(3);
     }
+
+private:
+    static void RunUntilKilled(const fs::path& root, const KillPoint& point)
+    {
+        int renames = 0;
+        StartWorld world(root);
+        engine::Files::SetFaultHookBeforeRename([&](const fs::path& target) {
+            if (!point.renameOf.empty() && target.filename() == point.renameOf && ++renames == point.renameCount) {
+                ::raise(SIGKILL);
+            }
+        });
+        world.Host().mOnProgress = [&](int now) {
+            if (now == point.afterTable) {
+                ::raise(SIGKILL);
+            }
+        };
+        world.Run();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const sCrashChild = ::testing::AddGlobalTestEnvironment(new CrashChildEnvironment);
+
+// A new process rather than a fork: a forked copy of a sanitized test process pays a page copy
+// for every page it touches, which made each run many times slower.
+void RunAndKill(const fs::path& root, const KillPoint& point)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        env.emplace_back(*entry);
+    }
+    env.push_back(std::string(ROOT_VARIABLE) + "=" + root.string());
+    env.push_back(std::string(POINT_VARIABLE) + "=" + point.name);
+    std::vector<char*> argv{exe.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed at " << point.name;
@@ -129,9 +173,17 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase)
         ASSERT_TRUE(row.has_value());
         EXPECT_EQ(row->num, stock.num);
     }
-    for (const TableSchemaBase* schema : GameDataSchemas()) {
-        if (IsMasterTable(schema->TableName())) {
-            EXPECT_EQ(RawRows(working, *schema), RawRows(GameShippedDatabase(), *schema)) << schema->TableName();
+    static const std::vector<std::vector<std::string>> sShippedMasters = [] {
+        std::vector<std::vector<std::string>> rows;
+        for (const TableSchemaBase* schema : GameDataSchemas()) {
+            rows.push_back(IsMasterTable(schema->TableName()) ? RawRows(GameShippedDatabase(), *schema) : std::vector<std::string>());
+        }
+        return rows;
+    }();
+    for (std::size_t i = 0; i < GameDataSchemas().size(); ++i) {
+        const TableSchemaBase& schema = *GameDataSchemas()[i];
+        if (IsMasterTable(schema.TableName())) {
+            EXPECT_EQ(RawRows(working, schema), sShippedMasters[i]) << schema.TableName();
         }
     }
     engine::PreferenceStore::Reset();
