@@ -119,7 +119,7 @@ protected:
         ASSERT_NE(record, nullptr) << itemId;
         record->num = num;
         record->isUpdate = true;
-        Stock().SaveCache();
+        Stock().Update(*record);
     }
 
     // An owned equipment row as a list reads it.
