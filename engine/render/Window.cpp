@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/GameError.h"
 #include "engine/platform/Application.h"
 #include "engine/render/UiRenderer.h"
@@ -68,6 +69,16 @@ struct Window::Impl {
     void SyncTextInput() {
         InputField* focused = InputField::GetFocused();
         if (focused != nullptr && !textInput) {
+            // The IME's candidate list opens next to the field rather than at a corner of the screen.
+            int w = 0;
+            int h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const auto corners = focused->GetGameObject().Rect().GetWorldCorners();
+            float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+            CanvasToWindow(w, h, corners[1].x, corners[1].y, x0, y0);
+            CanvasToWindow(w, h, corners[3].x, corners[3].y, x1, y1);
+            SDL_Rect area{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+            SDL_SetTextInputRect(&area);
             SDL_StartTextInput();
             textInput = true;
         } else if (focused == nullptr && textInput) {
@@ -206,6 +217,16 @@ void Window::WindowToCanvas(int windowWidth, int windowHeight, float px, float p
     const float offsetY = (h - static_cast<float>(UiRenderer::HEIGHT) * scale) * 0.5f;
     cx = (px - offsetX) / scale;
     cy = static_cast<float>(UiRenderer::HEIGHT) - (py - offsetY) / scale;
+}
+
+void Window::CanvasToWindow(int windowWidth, int windowHeight, float cx, float cy, float& px, float& py) {
+    const float w = static_cast<float>(std::max(windowWidth, 1));
+    const float h = static_cast<float>(std::max(windowHeight, 1));
+    const float scale = std::min(w / static_cast<float>(UiRenderer::WIDTH), h / static_cast<float>(UiRenderer::HEIGHT));
+    const float offsetX = (w - static_cast<float>(UiRenderer::WIDTH) * scale) * 0.5f;
+    const float offsetY = (h - static_cast<float>(UiRenderer::HEIGHT) * scale) * 0.5f;
+    px = cx * scale + offsetX;
+    py = (static_cast<float>(UiRenderer::HEIGHT) - cy) * scale + offsetY;
 }
 
 void Window::Present(const Bitmap& frame) {

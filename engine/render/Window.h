@@ -30,6 +30,7 @@ public:
 
     // Window pixel to canvas unit (origin lower-left), given the window's current size.
     static void WindowToCanvas(int windowWidth, int windowHeight, float px, float py, float& cx, float& cy);
+    static void CanvasToWindow(int windowWidth, int windowHeight, float cx, float cy, float& px, float& py);
 
 private:
     struct Impl;

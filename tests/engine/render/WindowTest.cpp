@@ -35,6 +35,11 @@ TEST(Window, WindowPixelsMapToCanvasUnitsThroughTheLetterbox) {
         Window::WindowToCanvas(c.w, c.h, c.px, c.py, x, y);
         EXPECT_NEAR(x, c.cx, 0.01f) << c.w << "x" << c.h;
         EXPECT_NEAR(y, c.cy, 0.01f) << c.w << "x" << c.h;
+        float px = 0;
+        float py = 0;
+        Window::CanvasToWindow(c.w, c.h, x, y, px, py);
+        EXPECT_NEAR(px, c.px, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(py, c.py, 0.01f) << c.w << "x" << c.h;
     }
 }
 
