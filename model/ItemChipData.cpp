@@ -95,7 +95,8 @@ bool ItemChipData::IsPowerUpEnough(std::vector<bool>* enoughFlgs)
         return materials;
     }
     ItemChipTransactionTable* table = MyDatabase::Instance().GetItemChipTransactionTable();
-    for (const IdAndNumPair& premise : *GetPremiseItemChipIdAndLevels()) {
+    const std::vector<IdAndNumPair> premises = GetPremiseItemChipIdAndLevels().value_or(std::vector<IdAndNumPair>{});
+    for (const IdAndNumPair& premise : premises) {
         std::optional<ItemChipTransactionData> chip = table != nullptr ? table->SelectFromPrimaryKey(premise.mId)
                                                                        : std::nullopt;
         // A premise the table lacks can never be met.

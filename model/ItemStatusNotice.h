@@ -6,8 +6,8 @@
 #include "data/tables/SkillChipTransactionData.h"
 
 // What the item adapters tell the character status when a worn, slotted or party thing or a
-// talent changes. The character-status holder installs itself as the sink; without one the
-// notices go nowhere (tools and tests that do not need the status).
+// talent changes. The notices go to CharaStatusHolder unless a sink is installed in its place
+// (tools and tests that watch the notices themselves).
 class ItemStatusNoticeSink {
 public:
     virtual ~ItemStatusNoticeSink() = default;
@@ -22,7 +22,7 @@ public:
 
 class ItemStatusNotice {
 public:
-    // Not owned; nullptr removes the sink.
+    // Not owned; nullptr sends the notices to CharaStatusHolder again.
     static void SetSink(ItemStatusNoticeSink* sink) { sSink = sink; }
     static ItemStatusNoticeSink* GetSink() { return sSink; }
 
