@@ -74,6 +74,12 @@ int ResistanceOf(const Status& status, int addStateId)
     return 0;
 }
 
+// The single-to-decimal conversion, skipping its text round trip for the common neutral rate.
+Decimal FloatToDecimal(float value)
+{
+    return value == 1.0f ? Decimal(1) : Decimal::FromFloat(value);
+}
+
 ActionNoticeListener& Required(ActionNoticeListener* listener)
 {
     if (listener == nullptr) {
@@ -131,9 +137,11 @@ StatusManager& StatusManager::SetStatus(bool isHpMpMax)
     }
 
     BuffStatus t;
+    bool hasPassiveState = false;
     for (const auto& info : mTmpBuffStatusList) {
         if (!info->IsActive()) {
             t.Add(info->GetStatus());
+            hasPassiveState = true;
         }
     }
     UpdateBurstFlags(t.hp > 0 || t.hpRate > 0.0f || t.allStatusValueRate > 0.0f, mIsExistHpBurstBuffs,
@@ -141,7 +149,9 @@ StatusManager& StatusManager::SetStatus(bool isHpMpMax)
     UpdateBurstFlags(t.mp > 0 || t.mpRate > 0.0f || t.allStatusValueRate > 0.0f, mIsExistMpBurstBuffs,
                      mIsCheckMpBurst);
 
-    p.Add(t);
+    if (hasPassiveState) {
+        p.Add(t);
+    }
     std::optional<Status> before;
     if (mHasRealStatus) {
         before = mRealStatus;
@@ -508,6 +518,12 @@ engine::Task StatusManager::AutoHealLoop(StatusManager* self)
 
 std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffStatus& payload, int duration)
 {
+    // Master rows never change while a fighter lives, and ailments land on most hits of a fight.
+    for (const AddStateMasterData& known : mAddStateRows) {
+        if (known.id == addStateId) {
+            return std::make_shared<BuffInfo>(payload, known, duration, this);
+        }
+    }
     AddStateMasterTable* table = MyDatabase::Instance().GetAddStateMasterTable();
     if (table == nullptr) {
         throw engine::GameError("StatusManager: the added-state master is not open");
@@ -516,6 +532,7 @@ std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffSta
     if (!row) {
         throw engine::GameError("StatusManager: no added state " + std::to_string(addStateId));
     }
+    mAddStateRows.push_back(*row);
     return std::make_shared<BuffInfo>(payload, *row, duration, this);
 }
 
@@ -542,30 +559,29 @@ bool StatusManager::JudgeAddState(int atkRate, int resistRate)
     return MyRandom::Get(JUDGE_RANGE) >= resistRate;
 }
 
-int StatusManager::GetAvoidRate(const Decimal& hit, const Decimal& avoid)
+int StatusManager::GetAvoidRate(int hit, int avoid)
 {
     // The ratio is undefined when a side has no value: such a side always loses, and with both
     // sides empty the even chance stands.
-    const bool hasHit = hit > Decimal(0);
-    const bool hasAvoid = avoid > Decimal(0);
-    if (!hasHit || !hasAvoid) {
-        if (hasHit) return MIN_AVOID_RATE;
-        if (hasAvoid) return MAX_AVOID_RATE;
+    if (hit <= 0 || avoid <= 0) {
+        if (hit > 0) return MIN_AVOID_RATE;
+        if (avoid > 0) return MAX_AVOID_RATE;
         return BASE_AVOID_RATE;
     }
-    Decimal k;
+    // Both quotients are cut toward zero, so whole-number division gives exactly the decimal
+    // result: (hit / avoid − 1) cut is hit div avoid − 1, and (avoid / hit − 1) × 800 cut is
+    // (avoid − hit) × 800 div hit.
+    int64_t k;
     if (hit > avoid) {
-        k = Decimal::Truncate(hit / avoid - Decimal(1)) * Decimal(400);
+        k = (static_cast<int64_t>(hit) / avoid - 1) * 400;
     } else {
-        k = Decimal::Truncate(-((avoid / hit - Decimal(1)) * Decimal(800)));
+        k = -((static_cast<int64_t>(avoid) - hit) * 800 / hit);
     }
-    const Decimal e = Decimal(BASE_AVOID_RATE) - k;
-    if (e < Decimal(MIN_AVOID_RATE)) return MIN_AVOID_RATE;
-    if (e > Decimal(MAX_AVOID_RATE)) return MAX_AVOID_RATE;
-    return e.ToInt32();
+    const int64_t e = BASE_AVOID_RATE - k;
+    return static_cast<int>(std::clamp<int64_t>(e, MIN_AVOID_RATE, MAX_AVOID_RATE));
 }
 
-bool StatusManager::JudgeAvoid(const Decimal& hit, const Decimal& avoid)
+bool StatusManager::JudgeAvoid(int hit, int avoid)
 {
     return MyRandom::Get(JUDGE_RANGE) < GetAvoidRate(hit, avoid);
 }
@@ -574,7 +590,13 @@ int StatusManager::GetVariability()
 {
     const int first = MyRandom::Get(41) - 20;
     const int second = MyRandom::Get(41) - 20;
-    return Decimal::Round(Decimal(first + second) / Decimal(2)).ToInt32();
+    // Half the sum, a half going to the even neighbour.
+    const int sum = first + second;
+    const int half = sum / 2;
+    if (sum % 2 == 0 || half % 2 == 0) {
+        return half;
+    }
+    return half + (sum > 0 ? 1 : -1);
 }
 
 int StatusManager::CalcDamage(const Status& myStatus, const Status& actorStatus, bool isCritical,
@@ -582,21 +604,22 @@ int StatusManager::CalcDamage(const Status& myStatus, const Status& actorStatus,
 {
     Decimal base;
     if (actorStatus.str > 0) {
-        base = Decimal(actorStatus.str) - Decimal(myStatus.vit) / Decimal(2);
-        if (base < Decimal(0)) {
-            base = Decimal(0);
-        }
+        // str − vit / 2 in tenths, exact.
+        const int64_t tenths = (2 * static_cast<int64_t>(actorStatus.str) - myStatus.vit) * 5;
+        base = tenths > 0 ? Decimal::FromParts(static_cast<unsigned __int128>(tenths), 1, false) : Decimal(0);
         base += Decimal(MyRandom::Get(2));
+        // (v + 100) / 100 in float has an error far below its seventh digit, so at seven
+        // significant digits it is the exact hundredths.
         const int v = GetVariability();
-        base *= Decimal::FromFloat(static_cast<float>(v + 100) / 100.0f);
-        base *= Decimal::FromFloat(actorStatus.atkDamageRate);
+        base *= Decimal::FromParts(static_cast<unsigned __int128>(v + 100), 2, false);
+        base *= FloatToDecimal(actorStatus.atkDamageRate);
         const float impaired = IsUndead() ? myStatus.impairedDamageRate + UNDEAD_DAMAGE_BONUS
                                           : myStatus.impairedDamageRate;
-        base *= Decimal::FromFloat(impaired);
+        base *= FloatToDecimal(impaired);
     }
     Decimal total = base + Decimal(actorStatus.fixDamage);
     if (isCritical) {
-        total *= Decimal::FromFloat(actorStatus.criticalDamageRate);
+        total *= FloatToDecimal(actorStatus.criticalDamageRate);
     }
     // A negative total would heal the receiver; it counts as no damage at all.
     isInvalidAttack = total <= Decimal(0);

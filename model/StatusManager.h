@@ -110,9 +110,9 @@ public:
     static bool Judge(int rate);
     static bool JudgeCritical(int criticalRate);
     static bool JudgeAddState(int atkRate, int resistRate);
-    static bool JudgeAvoid(const Decimal& hit, const Decimal& avoid);
+    static bool JudgeAvoid(int hit, int avoid);
     // The evasion chance per 10000 of JudgeAvoid, without the draw.
-    static int GetAvoidRate(const Decimal& hit, const Decimal& avoid);
+    static int GetAvoidRate(int hit, int avoid);
     int CalcDamage(const Status& myStatus, const Status& actorStatus, bool isCritical, bool& isInvalidAttack) const;
     static int GetVariability();
     void JudgeAddStateFromNormalAttack(const Status& myStatus, const Status& actorStatus);
@@ -147,4 +147,5 @@ private:
     int mHpBurstMax = 0;
     int mMpBurstMax = 0;
     std::shared_ptr<BuffInfo> mAlwaysBlindInfo;
+    std::vector<AddStateMasterData> mAddStateRows;
 };
