@@ -2,6 +2,7 @@
 #include "data/tables/EquipItemTransactionTable.h"
 #include "data/tables/ExpandableItemTransactionTable.h"
 #include "data/tables/MemberTransactionTable.h"
+#include "data/tables/MissingTransactionRowError.h"
 #include "data/tables/SkillChipTransactionTable.h"
 #include "foundation/Define.h"
 #include "tests/data/player/PlayerFixture.h"
@@ -140,6 +141,7 @@ TEST_F(OwnedItemTablesTest, RenumberingOfMembersAndSkillChipsFollowsTheSameRule)
 TEST_F(OwnedItemTablesTest, MaxListItemNumFollowsTheBigBags)
 {
     ExpandableItemTransactionTable stock(Db());
+    EXPECT_THROW(Define::MAX_LIST_ITEM_NUM(), MissingTransactionRowError);
     const std::vector<std::pair<int64_t, int>> cases = {{0, 50}, {1, 55}, {9, 95}, {10, 100}, {1000, 100}};
     for (const auto& [bags, expected] : cases) {
         BigBags(bags);
@@ -163,10 +165,12 @@ TEST_F(OwnedItemTablesTest, AddNewRecordKeepsThePerKindLimit)
     for (const Case& c : cases) {
         mEquip.DeleteAll();
         BigBags(c.bags);
+        std::vector<EquipItemTransactionData> owned;
         for (int id = 1; id <= c.ownedOfKind; ++id) {
-            Insert(Equip(id, 1));
+            owned.push_back(Equip(id, 1));
         }
-        Insert(Equip(c.ownedOfKind + 1, 2));  // another kind does not count
+        owned.push_back(Equip(c.ownedOfKind + 1, 2));
+        InsertAll(owned);  // another kind does not count
         EquipItemTransactionData item = Equip(0, 1, Define::NO_SLOT, 0, "");
         item.masterData = EquipItemMasterData{};
         item.masterData->kind = 3;
@@ -197,9 +201,11 @@ TEST_F(OwnedItemTablesTest, AddNewRecordsCountsTheRowsItJustWroteAndReturnsTheRe
     ExpandableItemTransactionTable stock(Db());
     BigBags(0);
     EquipMaster(1, 3);
+    std::vector<EquipItemTransactionData> owned;
     for (int id = 1; id <= 48; ++id) {
-        Insert(Equip(id, 1));
+        owned.push_back(Equip(id, 1));
     }
+    InsertAll(owned);
     std::vector<EquipItemTransactionData> items;
     for (int i = 0; i < 4; ++i) {
         EquipItemTransactionData item = Equip(0, 1, Define::NO_SLOT, 0, "");

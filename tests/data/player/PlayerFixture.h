@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A database in a temporary folder holding every table of the game, empty, for a test to fill
 // with the few rows it needs. The device clock is fixed so date stamps are known.
@@ -47,6 +48,30 @@ protected:
     void Insert(const T& record)
     {
         mDb->ExecuteNonQuery(T::Schema().ReplaceSql(), T::Schema().Values(record));
+    }
+
+    // Many rows in one statement: one file open instead of one per row.
+    template <class T>
+    void InsertAll(const std::vector<T>& records)
+    {
+        if (records.empty()) {
+            return;
+        }
+        const TableSchema<T>& schema = T::Schema();
+        std::string row = "(";
+        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
+            row += i == 0 ? "?" : ", ?";
+        }
+        row += ")";
+        std::string sql = "REPLACE INTO \"" + schema.TableName() + "\" VALUES ";
+        std::vector<DbParam> values;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            sql += (i == 0 ? "" : ", ") + row;
+            for (DbParam& value : schema.Values(records[i])) {
+                values.push_back(std::move(value));
+            }
+        }
+        mDb->ExecuteNonQuery(sql + ";", values);
     }
 
     int Count(const std::string& table)

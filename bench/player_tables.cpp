@@ -1,0 +1,173 @@
+#include "data/SqliteDatabase.h"
+#include "data/tables/EquipItemMasterData.h"
+#include "data/tables/EquipItemTransactionTable.h"
+#include "data/tables/ExpandableItemMasterData.h"
+#include "data/tables/ExpandableItemTransactionTable.h"
+#include "data/tables/GameDataSchemas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int OWNED_EQUIPMENT = 2000;
+constexpr int MARKED_STOCK = 30;
+
+// A database with every table of the game in a fresh temporary folder, removed afterwards.
+class BenchDatabase {
+public:
+    BenchDatabase()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "player-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        mDir = pattern;
+        std::filesystem::path file = mDir / "player.db";
+        std::ofstream(file, std::ios::binary).flush();
+        mDb = std::make_unique<SqliteDatabase>(file);
+        for (const TableSchemaBase* schema : GameDataSchemas()) {
+            mDb->ExecuteNonQuery(schema->CreateTableSql());
+        }
+    }
+
+    ~BenchDatabase()
+    {
+        mDb.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(mDir, ignored);
+    }
+
+    SqliteDatabase& Db() { return *mDb; }
+
+    // Rows in statements of up to 100 rows each, so the setup stays short.
+    template <class T>
+    void InsertAll(const std::vector<T>& records)
+    {
+        const TableSchema<T>& schema = T::Schema();
+        std::string row = "(";
+        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
+            row += i == 0 ? "?" : ", ?";
+        }
+        row += ")";
+        for (std::size_t start = 0; start < records.size(); start += 100) {
+            std::string sql = "REPLACE INTO \"" + schema.TableName() + "\" VALUES ";
+            std::vector<DbParam> values;
+            for (std::size_t i = start; i < std::min(records.size(), start + 100); ++i) {
+                sql += (i == start ? "" : ", ") + row;
+                for (DbParam& value : schema.Values(records[i])) {
+                    values.push_back(std::move(value));
+                }
+            }
+            mDb->ExecuteNonQuery(sql + ";", values);
+        }
+    }
+
+private:
+    std::filesystem::path mDir;
+    std::unique_ptr<SqliteDatabase> mDb;
+};
+
+void BM_ListOwnedEquipmentWithMasters(benchmark::State& state)
+{
+    BenchDatabase bench;
+    std::vector<EquipItemMasterData> masters;
+    for (int id = 1; id <= 40; ++id) {
+        EquipItemMasterData master;
+        master.id = id;
+        master.kind = 1;
+        master.nameId = 1000 + id;
+        master.basePrices = "10.20.30.40.50.60";
+        masters.push_back(master);
+    }
+    bench.InsertAll(masters);
+    std::vector<EquipItemTransactionData> owned;
+    for (int id = 1; id <= OWNED_EQUIPMENT; ++id) {
+        EquipItemTransactionData item;
+        item.id = id;
+        item.itemId = id % 40 + 1;
+        item.level = id % 50;
+        item.optionIds = "3.5.0";
+        item.optionValues = "12.7.0";
+        item.partsId = id <= 4 ? 1 : 999;
+        item.registerDate = "2026-01-01 10:00:00." + std::to_string(100 + id % 900);
+        owned.push_back(item);
+    }
+    bench.InsertAll(owned);
+    EquipItemTransactionTable table(bench.Db());
+    for (auto _ : state) {
+        std::vector<EquipItemTransactionData> listed = table.SelectFromItemKind(1);
+        if (listed.size() != OWNED_EQUIPMENT) {
+            state.SkipWithError("wrong row count");
+        }
+        benchmark::DoNotOptimize(listed.data());
+    }
+}
+BENCHMARK(BM_ListOwnedEquipmentWithMasters)->Unit(benchmark::kMillisecond);
+
+
+// A stock of 60 cached materials, 30 of them changed before each commit point.
+struct StockBench {
+    BenchDatabase bench;
+    std::unique_ptr<ExpandableItemTransactionTable> table;
+
+    StockBench()
+    {
+        std::vector<ExpandableItemMasterData> masters;
+        std::vector<ExpandableItemTransactionData> rows;
+        for (int itemId = 201; itemId <= 260; ++itemId) {
+            ExpandableItemMasterData master;
+            master.id = itemId;
+            master.kind = 1;
+            masters.push_back(master);
+            rows.emplace_back(itemId, 1000);
+        }
+        bench.InsertAll(masters);
+        bench.InsertAll(rows);
+        table = std::make_unique<ExpandableItemTransactionTable>(bench.Db());
+        table->InitCache();
+    }
+
+    void MarkThirty()
+    {
+        for (int itemId = 201; itemId < 201 + MARKED_STOCK; ++itemId) {
+            table->GetRecord(itemId)->Add(1);
+        }
+    }
+};
+
+void BM_SaveCacheOfThirtyMarkedRows(benchmark::State& state)
+{
+    StockBench stock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stock.MarkThirty();
+        state.ResumeTiming();
+        stock.table->SaveCache();
+    }
+}
+BENCHMARK(BM_SaveCacheOfThirtyMarkedRows)->Unit(benchmark::kMillisecond);
+
+void BM_ThirtySingleRowUpdates(benchmark::State& state)
+{
+    StockBench stock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stock.MarkThirty();
+        state.ResumeTiming();
+        for (int itemId = 201; itemId < 201 + MARKED_STOCK; ++itemId) {
+            stock.table->Update(*stock.table->GetRecord(itemId));
+        }
+    }
+}
+BENCHMARK(BM_ThirtySingleRowUpdates)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
