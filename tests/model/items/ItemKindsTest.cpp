@@ -18,10 +18,13 @@
 #include "model/NextLevelSpecInfo.h"
 #include "model/ShopCoinDataAdapter.h"
 #include "model/SkillChipData.h"
+#include "model/SkillChipDataHolder.h"
 #include "model/StatusUtil.h"
 #include "model/TalentDataAdapter.h"
 #include "model/TarrentData.h"
+#include "engine/core/GameObject.h"
 #include "tests/model/items/ItemTestDatabase.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +280,29 @@ TEST_F(ItemKindsTest, DeletingTheWornPieceRemovesItFromTheCharacterStatus)
 
     CharaStatusHolder::Init();
     EXPECT_EQ(CharaStatusHolder::GetStatus().str, bareStr);
+}
+
+} // namespace
+
+namespace {
+
+class SkillChipDataHolderTest : public testsupport::EngineFixture {};
+
+TEST_F(SkillChipDataHolderTest, KeepsTheFirstRowOfAnId)
+{
+    SkillChipDataHolder& holder = engine::GameObject::Create("holder").AddComponent<SkillChipDataHolder>();
+    SkillChipTransactionData first;
+    first.id = 4;
+    first.level = 1;
+    holder.SetData(first);
+    SkillChipTransactionData sameId = first;
+    sameId.level = 9;
+    holder.SetData(sameId);
+    EXPECT_EQ(holder.GetData()->level, 1);
+    SkillChipTransactionData other;
+    other.id = 5;
+    holder.SetData(other);
+    EXPECT_EQ(holder.GetData()->id, 5);
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "model/SkillChipDataHolder.h"
+
+void SkillChipDataHolder::SetData(const SkillChipTransactionData& data)
+{
+    if (!mData || mData->id != data.id) {
+        mData = data;
+    }
+}
