@@ -478,3 +478,35 @@ TEST_F(TimedStateTest, AutomaticRegenerationHealsPerIntervalAndFreezesAtTimeScal
 
 } // namespace
 } // namespace combattest
+
+namespace combattest {
+namespace {
+
+using StateNameTest = CombatFixture;
+
+TEST_F(StateNameTest, NamesAndLabels)
+{
+    TestFighter fighter;
+    RecordingNotice notice;
+    fighter.Base(Plain(100));
+    Attach(fighter, notice);
+    auto poison = State(fighter, StatusManager::STATE_ID_POISON, 5);
+    auto blind = State(fighter, StatusManager::STATE_ID_BLIND, -1);
+    auto up = State(fighter, STATE_HP_BUFF, 12);
+    auto down = State(fighter, StatusManager::STATE_ID_SLOW, 3);
+    EXPECT_EQ(poison->GetName(), "毒");
+    EXPECT_EQ(up->GetName(), "体力アップ");
+    EXPECT_EQ(down->GetName(), "速度ダウン");
+    EXPECT_EQ(poison->GetLabel(), "毒 5秒");
+    EXPECT_EQ(blind->GetLabel(), "暗闇 ∞");
+    EXPECT_EQ(up->GetLabel(), "体力 12秒");
+    EXPECT_TRUE(up->IsBuff());
+    EXPECT_FALSE(up->IsActive());
+    EXPECT_TRUE(poison->IsActive());
+    EXPECT_FALSE(poison->IsBuff());
+    EXPECT_TRUE(blind->IsAlways());
+    EXPECT_EQ(up->GetIconId(), STATE_HP_BUFF);
+}
+
+} // namespace
+} // namespace combattest
