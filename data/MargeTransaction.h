@@ -3,6 +3,7 @@
 #include "data/DbParam.h"
 #include "data/SqliteException.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,4 +43,21 @@ public:
 private:
     class Impl;
     std::unique_ptr<Impl> mImpl;
+};
+
+// While alive, SQLite connections of this process skip their per-commit flushes to disk. The merge
+// writes the working file row by row, and every flush there would cost the frame budget many
+// times over; it needs none, because until the updating flag is cleared an interrupted start
+// installs and merges again from the backup. Finish flushes the file once, before the flag goes.
+// Main thread only; at most one at a time; no connection may be open when it ends.
+class MargeSyncScope {
+public:
+    MargeSyncScope();
+    ~MargeSyncScope();
+
+    MargeSyncScope(const MargeSyncScope&) = delete;
+    MargeSyncScope& operator=(const MargeSyncScope&) = delete;
+
+    // Flushes the file's contents to disk; throws engine::IoError.
+    static void Flush(const std::filesystem::path& file);
 };

@@ -199,6 +199,7 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
         }
         co_await engine::NextFrame();
     }
+    auto noSync = std::make_unique<MargeSyncScope>();
     for (int i = 0; i < max; ++i) {
         try {
             tables[static_cast<std::size_t>(i)]->MargeData(oldDbVersion, newDbVersion, *oldDb);
@@ -219,6 +220,13 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
         co_await engine::NextFrame();
     }
     oldDb.reset();
+    noSync.reset();
+    try {
+        MargeSyncScope::Flush(GetDbFilePath());
+    } catch (const std::exception& error) {
+        FailStart(std::string("the merged database could not be flushed: ") + error.what());
+        co_return;
+    }
     OnDatabaseInit(isDbVersionUpdate, oldDbVersion, newDbVersion);
 }
 

@@ -167,6 +167,7 @@ TEST_F(StartTest, MergeWaitsUntilTheFirstSceneMayStartIt)
     world.Run();
     EXPECT_EQ(world.Host().mEvents, MergeEvents(3, OLD_VERSION, NEW_VERSION));
     EXPECT_EQ(world.Host().mStartableAsked, 4);
+    EXPECT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix") << "the merge gives the flushing file system back";
 }
 
 TEST_F(StartTest, UpdatingFlagIsSavedBeforeTheInstallAndClearedAtTheEnd)
@@ -289,6 +290,7 @@ TEST_F(StartTest, StorageFailureDuringTheMergeKeepsTheFlagAndTheBackup)
         EXPECT_NE(world.Host().mFailure.find("DungeonClearTransactionTable"), std::string::npos) << world.Host().mFailure;
         EXPECT_EQ(world.CountLogsStartingWith("error marge skip : "), 0);
         EXPECT_EQ(MyDatabase::Instance().GetEquipItemTransactionTable(), nullptr);
+        EXPECT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix");
     }
     StoredPreferences stored = ReadStoredPreferences(mDir / "data");
     EXPECT_TRUE(stored.updating);
