@@ -26,7 +26,13 @@ function(game_library name)
     set(srcs ${stub})
   endif()
   add_library(${name} STATIC ${srcs})
-  target_link_libraries(${name} PUBLIC game_options ${ARGN})
+  target_link_libraries(${name} PUBLIC game_options)
+  # Components and widgets register themselves by class name from their own source files;
+  # a plain static link would drop the ones that only templates name, so each library
+  # pulls in the whole of the libraries it builds on.
+  foreach(dep ${ARGN})
+    target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+  endforeach()
 endfunction()
 
 # tests/<lib>/ holds the tests of one library; tests/support/ the shared harness.
