@@ -1,0 +1,146 @@
+#include "data/MyDatabase.h"
+#include "data/SqliteDatabase.h"
+#include "data/tables/EquipItemMasterData.h"
+#include "data/tables/EquipItemTransactionData.h"
+#include "data/tables/GameDataSchemas.h"
+#include "data/tables/TextMasterData.h"
+#include "model/BaseData.h"
+#include "model/EquipItemDataAdapter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int OWNED_EQUIPMENT = 2000;
+constexpr int MASTER_WEAPONS = 50;
+
+// The game database with one full weapon tab (a few worn-first rows among them) in a temporary
+// folder, opened as the game's database for the adapter.
+class ItemListDatabase {
+public:
+    ItemListDatabase()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "item-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        mDir = pattern;
+        const std::filesystem::path file = mDir / "gamedata.db";
+        std::ofstream(file, std::ios::binary).flush();
+        {
+            SqliteDatabase db(file);
+            for (const TableSchemaBase* schema : GameDataSchemas()) {
+                db.ExecuteNonQuery(schema->CreateTableSql());
+            }
+            std::vector<EquipItemMasterData> masters;
+            std::vector<TextMasterData> texts;
+            for (int id = 1; id <= MASTER_WEAPONS; ++id) {
+                EquipItemMasterData master;
+                master.id = id;
+                master.nameId = 1000 + id;
+                master.kind = 1;
+                master.cls = 1 + id % 6;
+                master.specKind = 3;
+                master.specValue = 10 * id;
+                master.basePrices = "1.0.0.0.0.0";
+                masters.push_back(master);
+                TextMasterData text;
+                text.id = master.nameId;
+                text.define = "剣" + std::to_string(id);
+                texts.push_back(text);
+            }
+            InsertAll(db, masters);
+            InsertAll(db, texts);
+            std::vector<EquipItemTransactionData> rows;
+            for (int id = 1; id <= OWNED_EQUIPMENT; ++id) {
+                EquipItemTransactionData row;
+                row.id = id;
+                row.itemId = 1 + id % MASTER_WEAPONS;
+                row.level = id % 100;
+                row.rank = id % 4;
+                row.optionIds = "3.1.0";
+                row.optionValues = "5.20.0";
+                row.partsId = id == 1000 ? 1 : 999;
+                row.registerDate = "2026-01-01 00:00:" + std::to_string(10 + id % 50) + ".000";
+                rows.push_back(row);
+            }
+            InsertAll(db, rows);
+        }
+        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+    }
+
+    ~ItemListDatabase()
+    {
+        MyDatabase::Instance().CloseTables();
+        std::error_code ignored;
+        std::filesystem::remove_all(mDir, ignored);
+    }
+
+private:
+    // Rows in statements of up to 100 rows each, so the setup stays short.
+    template <class T>
+    static void InsertAll(SqliteDatabase& db, const std::vector<T>& records)
+    {
+        const TableSchema<T>& schema = T::Schema();
+        std::string row = "(";
+        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
+            row += i == 0 ? "?" : ", ?";
+        }
+        row += ")";
+        for (std::size_t start = 0; start < records.size(); start += 100) {
+            std::string sql = "REPLACE INTO \"" + schema.TableName() + "\" VALUES ";
+            std::vector<DbParam> values;
+            for (std::size_t i = start; i < std::min(records.size(), start + 100); ++i) {
+                sql += (i == start ? "" : ", ") + row;
+                for (DbParam& value : schema.Values(records[i])) {
+                    values.push_back(std::move(value));
+                }
+            }
+            db.ExecuteNonQuery(sql + ";", values);
+        }
+    }
+
+    std::filesystem::path mDir;
+};
+
+// What an equipment screen does for a tab: list the rows and build one item per row.
+void BM_ListEquipmentTab(benchmark::State& state)
+{
+    ItemListDatabase database;
+    EquipItemDataAdapter adapter;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
+        if (items.size() != OWNED_EQUIPMENT) {
+            state.SkipWithError("wrong item count");
+            break;
+        }
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_ListEquipmentTab)->Unit(benchmark::kMillisecond);
+
+// The same with the list name of every cell, which reads the name text of each master.
+void BM_ListEquipmentTabWithNames(benchmark::State& state)
+{
+    ItemListDatabase database;
+    EquipItemDataAdapter adapter;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
+        std::size_t length = 0;
+        for (const auto& item : items) {
+            length += item->ItemNameForList().size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(BM_ListEquipmentTabWithNames)->Unit(benchmark::kMillisecond);
+
+} // namespace
