@@ -12,6 +12,8 @@
 #include "model/BaseDataAdapter.h"
 #include "model/NextLevelSpecInfo.h"
 
+#include <unordered_map>
+
 namespace {
 
 ExpandableItemTransactionTable& Stock()
@@ -130,11 +132,22 @@ std::string BaseData::GetText(int textId)
     if (table == nullptr) {
         return std::string();
     }
-    std::optional<TextMasterData> text = table->SelectFromPrimaryKey(textId);
-    if (!text) {
-        return std::string();
+    // The text master is read-only, and a list cell reads several names per refresh: the keys are
+    // kept per opened table and file rather than read with one statement (one file open) each.
+    static const TextMasterTable* sCachedTable = nullptr;
+    static std::string sCachedPath;
+    static std::unordered_map<int, std::optional<std::string>> sDefines;
+    if (sCachedTable != table || sCachedPath != table->GetDb().PathDb()) {
+        sDefines.clear();
+        sCachedTable = table;
+        sCachedPath = table->GetDb().PathDb();
     }
-    return TextManager::Get(text->define);
+    auto found = sDefines.find(textId);
+    if (found == sDefines.end()) {
+        std::optional<TextMasterData> text = table->SelectFromPrimaryKey(textId);
+        found = sDefines.emplace(textId, text ? std::optional<std::string>(text->define) : std::nullopt).first;
+    }
+    return found->second ? TextManager::Get(*found->second) : std::string();
 }
 
 std::string BaseData::WrapRankColor(int rank, const std::string& text)
