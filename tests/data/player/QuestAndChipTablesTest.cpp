@@ -5,6 +5,8 @@
 #include "data/tables/QuestTransactionTable.h"
 #include "tests/data/player/PlayerFixture.h"
 
+#include <map>
+
 namespace {
 
 class QuestTablesTest : public PlayerFixture {
@@ -186,6 +188,56 @@ TEST_F(ChipTablesTest, TalentReadsJoinTheirMasterAndSkipUnknownTalents)
     talent.level = 0;
     talents.Update(talent);
     EXPECT_EQ(talents.SelectAll()[0].level, 0);
+}
+
+} // namespace
+
+namespace {
+
+using PlayerMergeTest = PlayerFixture;
+
+TEST_F(PlayerMergeTest, TalentsAndQuestsOfTheOldFileReplaceTheShippedRows)
+{
+    TempDir oldDir;
+    std::filesystem::path oldPath = oldDir / "old.db";
+    std::filesystem::copy_file(EmptyTablesFile(), oldPath);
+    SqliteDatabase oldDb(oldPath);
+    PassiveSkillMasterData master;
+    master.id = 7;
+    oldDb.ExecuteNonQuery(PassiveSkillMasterData::Schema().ReplaceSql(), PassiveSkillMasterData::Schema().Values(master));
+    for (int skillId : {7, 8}) {
+        PassiveSkillTransactionData talent;
+        talent.skillId = skillId;
+        talent.level = 5;
+        oldDb.ExecuteNonQuery(PassiveSkillTransactionData::Schema().ReplaceSql(), PassiveSkillTransactionData::Schema().Values(talent));
+    }
+    QuestTransactionData oldOffer;
+    oldOffer.questId = 2;
+    oldOffer.level = 40;
+    oldDb.ExecuteNonQuery(QuestTransactionData::Schema().ReplaceSql(), QuestTransactionData::Schema().Values(oldOffer));
+
+    PassiveSkillTransactionData shipped;
+    shipped.skillId = 8;
+    shipped.level = 0;
+    Insert(shipped);
+    QuestTransactionData shippedOffer;
+    shippedOffer.questId = 2;
+    shippedOffer.level = 1;
+    Insert(shippedOffer);
+
+    PassiveSkillTransactionTable talents(Db());
+    talents.MargeData(1, 2, oldDb);
+    QuestTransactionTable quests(Db());
+    quests.MargeData(1, 2, oldDb);
+
+    std::vector<PassiveSkillTransactionData> rows = talents.AbstractDbTable::SelectAll();
+    std::map<int, int> levels;
+    for (const PassiveSkillTransactionData& row : rows) {
+        levels[row.skillId] = row.level;
+    }
+    // Talent 8 had no master row in the old file, so its old level is not carried over.
+    EXPECT_EQ(levels, (std::map<int, int>{{7, 5}, {8, 0}}));
+    EXPECT_EQ(quests.AbstractDbTable::SelectFromPrimaryKey(2)->level, 40);
 }
 
 } // namespace
