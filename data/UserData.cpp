@@ -1,6 +1,7 @@
 #include "data/UserData.h"
 
 #include "data/SerializationError.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <cstring>
@@ -103,46 +104,6 @@ private:
     std::vector<uint8_t> mBytes;
 };
 
-bool IsValidUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t MIN_FOR_LENGTH[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < MIN_FOR_LENGTH[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
 
 // Every read is checked against the bytes that remain, so a damaged length can never reach
 // past the end or make us allocate more than the payload holds.
@@ -185,7 +146,7 @@ public:
         uint32_t length = U32(field);
         std::span<const uint8_t> raw = Raw(length, field);
         std::string text(reinterpret_cast<const char*>(raw.data()), raw.size());
-        if (!IsValidUtf8(text)) {
+        if (!engine::Utf8::IsValid(text)) {
             throw SerializationError(std::string("save box field ") + field + " is not UTF-8");
         }
         return text;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -33,40 +34,6 @@ State& GetState() {
     return state;
 }
 
-// A string the file cannot hold must be refused when it is set, not at Save when its origin is lost.
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t MIN_BY_LENGTH[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < MIN_BY_LENGTH[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 Json FloatToJson(float f) {
     if (std::isnan(f)) return "nan";
@@ -187,7 +154,7 @@ void SetValue(std::string_view key, Value value) {
 }
 
 void CheckKey(std::string_view key) {
-    if (!IsValidUtf8(key)) throw ArgumentError("preference key is not valid UTF-8");
+    if (!engine::Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
 }
 
 } // namespace
@@ -212,7 +179,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     CheckKey(key);
-    if (!IsValidUtf8(value)) throw ArgumentError("preference value of " + std::string(key) + " is not valid UTF-8");
+    if (!engine::Utf8::IsValid(value)) throw ArgumentError("preference value of " + std::string(key) + " is not valid UTF-8");
     SetValue(key, std::string(value));
 }
 
