@@ -22,5 +22,6 @@ public:
     const std::vector<std::pair<std::string, DbValue>>& Entries() const { return mEntries; }
 
 private:
+    friend class DataTable;
     std::vector<std::pair<std::string, DbValue>> mEntries;
 };

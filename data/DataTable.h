@@ -9,7 +9,7 @@
 // One query result: the column names in result order and every row in the order SQLite gave them.
 class DataTable {
 public:
-    explicit DataTable(std::vector<std::string> columns = {}) : mColumns(std::move(columns)) {}
+    explicit DataTable(std::vector<std::string> columns = {});
 
     const std::vector<std::string>& Columns() const { return mColumns; }
     const std::vector<DataRow>& Rows() const { return mRows; }
@@ -23,4 +23,6 @@ public:
 private:
     std::vector<std::string> mColumns;
     std::vector<DataRow> mRows;
+    // With distinct names (the usual case) a row is built by appending, without a search per cell.
+    bool mDistinctColumns = true;
 };

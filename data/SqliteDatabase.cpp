@@ -23,7 +23,9 @@ public:
         if (mOwner.mIsConnectionOpen) {
             throw SqliteException("There is already an open connection");
         }
-        int flags = mOwner.mAccess == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        // A connection lives for one statement on one thread, so SQLite's per-call locking only costs.
+        int flags = (mOwner.mAccess == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(mOwner.mPathDb.c_str(), &mHandle, flags, nullptr);
         if (rc != SQLITE_OK) {
             std::string reason = mHandle != nullptr ? sqlite3_errmsg(mHandle) : sqlite3_errstr(rc);
