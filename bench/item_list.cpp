@@ -90,21 +90,15 @@ private:
     static void InsertAll(SqliteDatabase& db, const std::vector<T>& records)
     {
         const TableSchema<T>& schema = T::Schema();
-        std::string row = "(";
-        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
-            row += i == 0 ? "?" : ", ?";
-        }
-        row += ")";
         for (std::size_t start = 0; start < records.size(); start += 100) {
-            std::string sql = "REPLACE INTO \"" + schema.TableName() + "\" VALUES ";
+            const std::size_t end = std::min(records.size(), start + 100);
             std::vector<DbParam> values;
-            for (std::size_t i = start; i < std::min(records.size(), start + 100); ++i) {
-                sql += (i == start ? "" : ", ") + row;
+            for (std::size_t i = start; i < end; ++i) {
                 for (DbParam& value : schema.Values(records[i])) {
                     values.push_back(std::move(value));
                 }
             }
-            db.ExecuteNonQuery(sql + ";", values);
+            db.ExecuteNonQuery(schema.ReplaceRowsSql(end - start), values);
         }
     }
 

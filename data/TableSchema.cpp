@@ -57,17 +57,18 @@ TableSchemaBase::TableSchemaBase(std::string tableName, std::string primaryKeyNa
 
     std::string table = Quoted(mTableName);
     mCreateSql = "CREATE TABLE " + table + " (";
-    mReplaceSql = "REPLACE INTO " + table + " VALUES (";
+    mRowPlaceholders = "(";
     for (std::size_t i = 0; i < mInfos.size(); ++i) {
         const ColumnInfo& info = mInfos[i];
         mCreateSql += (i == 0 ? "" : ", ") + Quoted(info.name) + " " + DeclaredType(info.storage);
         if (info.name == mPrimaryKeyName) {
             mCreateSql += " PRIMARY KEY";
         }
-        mReplaceSql += i == 0 ? "?" : ", ?";
+        mRowPlaceholders += i == 0 ? "?" : ", ?";
     }
     mCreateSql += ");";
-    mReplaceSql += ");";
+    mRowPlaceholders += ")";
+    mReplaceSql = "REPLACE INTO " + table + " VALUES " + mRowPlaceholders + ";";
     mSelectAllSql = "SELECT * FROM " + table + ";";
     mSelectByKeySql = "SELECT * FROM " + table + " WHERE " + Quoted(mPrimaryKeyName) + " = ?;";
     mDeleteByKeySql = "DELETE FROM " + table + " WHERE " + Quoted(mPrimaryKeyName) + " = ?;";
@@ -123,3 +124,19 @@ void ThrowKeyNotInt(const std::string& table, const std::string& key)
 }
 
 } // namespace table_schema_detail
+
+std::string TableSchemaBase::ReplaceRowsSql(std::size_t rows) const
+{
+    if (rows == 0) {
+        throw engine::ArgumentError("a REPLACE INTO of " + mTableName + " needs at least one row");
+    }
+    std::string sql = "REPLACE INTO " + Quoted(mTableName) + " VALUES ";
+    sql.reserve(sql.size() + rows * (mRowPlaceholders.size() + 2) + 1);
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (i != 0) {
+            sql += ", ";
+        }
+        sql += mRowPlaceholders;
+    }
+    return sql + ";";
+}

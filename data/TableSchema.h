@@ -36,6 +36,9 @@ public:
     const std::string& CreateTableSql() const { return mCreateSql; }
     // REPLACE INTO without column names, one parameter per column in schema order.
     const std::string& ReplaceSql() const { return mReplaceSql; }
+    // The same for `rows` records in one statement (their values one after another), which
+    // commits them together with one file open.
+    std::string ReplaceRowsSql(std::size_t rows) const;
     const std::string& SelectAllSql() const { return mSelectAllSql; }
     const std::string& SelectByKeySql() const { return mSelectByKeySql; }
     const std::string& DeleteByKeySql() const { return mDeleteByKeySql; }
@@ -53,6 +56,7 @@ private:
     std::vector<ColumnInfo> mInfos;
     std::string mCreateSql;
     std::string mReplaceSql;
+    std::string mRowPlaceholders;
     std::string mSelectAllSql;
     std::string mSelectByKeySql;
     std::string mDeleteByKeySql;

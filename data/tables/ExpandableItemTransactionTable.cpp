@@ -22,15 +22,6 @@ bool IsElementMaterial(int itemId)
     return itemId >= Define::DB_EX_ITEM_ID_FIRE && itemId <= Define::DB_EX_ITEM_ID_PLANT;
 }
 
-std::string BatchReplaceSql(const std::string& tableName, std::size_t rows)
-{
-    std::string sql = "REPLACE INTO \"" + tableName + "\" VALUES ";
-    for (std::size_t i = 0; i < rows; ++i) {
-        sql += i == 0 ? "(?, ?)" : ", (?, ?)";
-    }
-    return sql + ";";
-}
-
 } // namespace
 
 ExpandableItemTransactionTable::ExpandableItemTransactionTable(SqliteDatabase& db)
@@ -93,13 +84,15 @@ void ExpandableItemTransactionTable::Write(const std::vector<ExpandableItemTrans
     for (std::size_t start = 0; start < records.size(); start += SAVE_BATCH_ROWS) {
         const std::size_t count = std::min(SAVE_BATCH_ROWS, records.size() - start);
         std::vector<DbParam> values;
-        values.reserve(count * 2);
+        const TableSchema<ExpandableItemTransactionData>& schema = ExpandableItemTransactionData::Schema();
+        values.reserve(count * schema.ColumnInfos().size());
         for (std::size_t i = start; i < start + count; ++i) {
-            values.emplace_back(records[i]->itemId);
-            values.emplace_back(records[i]->num);
+            for (DbParam& value : schema.Values(*records[i])) {
+                values.push_back(std::move(value));
+            }
         }
         // One statement is one transaction: its rows are written together or not at all.
-        mDb.ExecuteNonQuery(BatchReplaceSql(TableName(), count), values);
+        mDb.ExecuteNonQuery(schema.ReplaceRowsSql(count), values);
         for (std::size_t i = start; i < start + count; ++i) {
             records[i]->isUpdate = false;
         }

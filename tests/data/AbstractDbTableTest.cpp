@@ -121,6 +121,9 @@ TEST_F(AbstractDbTableTest, GeneratedSchemaIsWhatTheDescriptionSays)
         EXPECT_EQ(DbColumn::GetIntValue(info[i], "pk"), expected[i].pk);
     }
     EXPECT_EQ(FixtureTransactionTable::Schema().ReplaceSql(), "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?);");
+    EXPECT_EQ(FixtureTransactionTable::Schema().ReplaceRowsSql(2),
+        "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?);");
+    EXPECT_THROW(FixtureTransactionTable::Schema().ReplaceRowsSql(0), engine::ArgumentError);
 }
 
 TEST_F(AbstractDbTableTest, RecordsRoundTripThroughTheFile)

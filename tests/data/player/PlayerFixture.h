@@ -58,20 +58,13 @@ protected:
             return;
         }
         const TableSchema<T>& schema = T::Schema();
-        std::string row = "(";
-        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
-            row += i == 0 ? "?" : ", ?";
-        }
-        row += ")";
-        std::string sql = "REPLACE INTO \"" + schema.TableName() + "\" VALUES ";
         std::vector<DbParam> values;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            sql += (i == 0 ? "" : ", ") + row;
-            for (DbParam& value : schema.Values(records[i])) {
+        for (const T& record : records) {
+            for (DbParam& value : schema.Values(record)) {
                 values.push_back(std::move(value));
             }
         }
-        mDb->ExecuteNonQuery(sql + ";", values);
+        mDb->ExecuteNonQuery(schema.ReplaceRowsSql(records.size()), values);
     }
 
     int Count(const std::string& table)
