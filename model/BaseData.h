@@ -34,37 +34,38 @@ public:
     virtual std::optional<IdAndNumPair> GetRawOption2() const { return std::nullopt; }
     virtual std::optional<IdAndNumPair> GetRawOption3() const { return std::nullopt; }
     virtual std::optional<IdAndNumPair> GetRawOption4() const { return std::nullopt; }
-    virtual std::string GetBasePrices() const = 0;
+    // What a kind lacks reads as 0 or the empty text; each kind overrides only what it has.
+    virtual std::string GetBasePrices() const { return std::string(); }
     virtual int GetNeedCharacterLevel() const { return 0; }
     virtual bool GetIsReleased() const { return false; }
     virtual std::optional<std::vector<IdAndNumPair>> GetPremiseItemChipIdAndLevels() const { return std::nullopt; }
     virtual int64_t GetHaveNum() const { return 1; }
     virtual bool GetUseable() const { return false; }
-    virtual int GetItemId() const = 0;
-    virtual int GetMasterId() const = 0;
-    virtual int GetItemKind() const = 0;
-    virtual int GetItemClass() const = 0;
-    virtual int GetRareRank() const = 0;
-    virtual int GetLevel() const = 0;
-    virtual int GetLevelLimit() const = 0;
-    virtual int GetGrade() const = 0;
-    virtual int GetGradeValue() const = 0;
-    virtual std::string GetItemName() const = 0;
+    virtual int GetItemId() const { return 0; }
+    virtual int GetMasterId() const { return 0; }
+    virtual int GetItemKind() const { return 0; }
+    virtual int GetItemClass() const { return 0; }
+    virtual int GetRareRank() const { return 0; }
+    virtual int GetLevel() const { return 0; }
+    virtual int GetLevelLimit() const { return 0; }
+    virtual int GetGrade() const { return 0; }
+    virtual int GetGradeValue() const { return 0; }
+    virtual std::string GetItemName() const { return std::string(); }
     virtual std::string GetItemNameForList() const;
-    virtual std::string GetDescription() const = 0;
-    virtual int GetIconId() const = 0;
-    virtual std::string GetInfo1() const = 0;
-    virtual std::string GetInfo2() const = 0;
-    virtual std::string GetInfo3() const = 0;
-    virtual std::string GetInfo4() const = 0;
-    virtual int GetLockFlg() const = 0;
-    virtual std::string GetMainSpec() const = 0;
-    virtual std::string GetSubSpec() const = 0;
-    virtual std::string GetPowerUpSpec() const = 0;
-    virtual std::string GetOption1() const = 0;
-    virtual std::string GetOption2() const = 0;
-    virtual std::string GetOption3() const = 0;
-    virtual std::string GetOption4() const = 0;
+    virtual std::string GetDescription() const { return std::string(); }
+    virtual int GetIconId() const { return 0; }
+    virtual std::string GetInfo1() const { return std::string(); }
+    virtual std::string GetInfo2() const { return std::string(); }
+    virtual std::string GetInfo3() const { return std::string(); }
+    virtual std::string GetInfo4() const { return std::string(); }
+    virtual int GetLockFlg() const { return 0; }
+    virtual std::string GetMainSpec() const { return std::string(); }
+    virtual std::string GetSubSpec() const { return std::string(); }
+    virtual std::string GetPowerUpSpec() const { return std::string(); }
+    virtual std::string GetOption1() const { return std::string(); }
+    virtual std::string GetOption2() const { return std::string(); }
+    virtual std::string GetOption3() const { return std::string(); }
+    virtual std::string GetOption4() const { return std::string(); }
     virtual int GetSlotId() const = 0;
     // The material check of NextInfo; enoughFlgs (may be nullptr) receives one flag per material.
     virtual bool IsPowerUpEnough(std::vector<bool>* enoughFlgs);

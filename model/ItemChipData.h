@@ -22,26 +22,14 @@ public:
     int GetMasterId() const override { return mTransactioData.chipId; }
     int GetItemKind() const override { return Master().kind; }
     int GetItemClass() const override { return Master().cls; }
-    int GetRareRank() const override { return 0; }
     int GetLevel() const override { return mTransactioData.level; }
-    int GetLevelLimit() const override { return 0; }
-    int GetGrade() const override { return 0; }
-    int GetGradeValue() const override { return 0; }
     std::string GetItemName() const override { return RankedName(GetText(Master().nameId), 0, mTransactioData.level); }
     std::string GetDescription() const override { return GetText(Master().descriptionId); }
     int GetIconId() const override { return mTransactioData.chipId; }
-    std::string GetInfo1() const override { return std::string(); }
-    std::string GetInfo2() const override { return std::string(); }
-    std::string GetInfo3() const override { return std::string(); }
-    std::string GetInfo4() const override { return std::string(); }
-    int GetLockFlg() const override { return 0; }
     std::string GetMainSpec() const override;
-    std::string GetSubSpec() const override { return std::string(); }
     std::string GetPowerUpSpec() const override { return GetMainSpec(); }
     std::string GetOption1() const override;
     std::string GetOption2() const override;
-    std::string GetOption3() const override { return std::string(); }
-    std::string GetOption4() const override { return std::string(); }
     int GetSlotId() const override { return mTransactioData.slotId; }
     // Creation also needs every premise chip at its level; a created chip only levels up.
     using BaseData::IsPowerUpEnough;

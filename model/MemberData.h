@@ -21,7 +21,6 @@ public:
     std::string GetBasePrices() const override { return Master().basePrices; }
     int GetItemId() const override { return mTransactioData.id; }
     int GetMasterId() const override { return Master().id; }
-    int GetItemKind() const override { return 0; }
     int GetItemClass() const override { return Master().cls; }
     int GetRareRank() const override { return mTransactioData.rank; }
     int GetLevel() const override { return mTransactioData.level; }

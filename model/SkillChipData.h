@@ -41,7 +41,6 @@ public:
     std::string GetDescription() const override { return GetText(Master().descriptionId); }
     int GetIconId() const override { return Master().id; }
     std::string GetInfo1() const override;
-    std::string GetInfo2() const override { return std::string(); }
     std::string GetInfo3() const override;
     std::string GetInfo4() const override;
     int GetLockFlg() const override { return mTransactioData.lockFlg; }
@@ -50,8 +49,6 @@ public:
     std::string GetPowerUpSpec() const override;
     std::string GetOption1() const override;
     std::string GetOption2() const override;
-    std::string GetOption3() const override { return std::string(); }
-    std::string GetOption4() const override { return std::string(); }
     int GetSlotId() const override { return mTransactioData.slotId; }
     // The player's level must reach the chip's needed level; the material check always runs.
     using BaseData::IsPowerUpEnough;

@@ -15,31 +15,15 @@ public:
     std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
         int gradeValue) const override;
     void ResetItemId(int) override {}
-    std::string GetBasePrices() const override { return std::string(); }
     int GetItemId() const override { return mTransactioData.skillId; }
     int GetMasterId() const override { return mTransactioData.skillId; }
-    int GetItemKind() const override { return 0; }
-    int GetItemClass() const override { return 0; }
-    int GetRareRank() const override { return 0; }
     int GetLevel() const override { return mTransactioData.level; }
     int GetLevelLimit() const override { return Master().maxLevel; }
-    int GetGrade() const override { return 0; }
-    int GetGradeValue() const override { return 0; }
     std::string GetItemName() const override { return RankedName(GetText(Master().nameId), 0, mTransactioData.level); }
     std::string GetDescription() const override { return GetText(Master().descriptionId); }
     int GetIconId() const override { return mTransactioData.skillId; }
-    std::string GetInfo1() const override { return std::string(); }
-    std::string GetInfo2() const override { return std::string(); }
-    std::string GetInfo3() const override { return std::string(); }
-    std::string GetInfo4() const override { return std::string(); }
-    int GetLockFlg() const override { return 0; }
     std::string GetMainSpec() const override;
-    std::string GetSubSpec() const override { return std::string(); }
     std::string GetPowerUpSpec() const override { return GetMainSpec(); }
-    std::string GetOption1() const override { return std::string(); }
-    std::string GetOption2() const override { return std::string(); }
-    std::string GetOption3() const override { return std::string(); }
-    std::string GetOption4() const override { return std::string(); }
     int GetSlotId() const override;
     // A step exists and a level-up point is left; materials play no part.
     using BaseData::IsPowerUpEnough;
