@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
             } else if (TakeValue(arg, "--scene=", value)) {
                 options.scene = value;
             } else {
-                std::fprintf(stderr, "unknown argument %s\n"
-                                     "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
-                                     "[--assets=DIR] [--data-dir=DIR] [--files-dir=DIR]\n",
+                std::fprintf(stderr,
+                             "unknown argument %s\n"
+                             "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
+                             "[--assets=DIR] [--data-dir=DIR] [--files-dir=DIR]\n",
                              arg.c_str());
                 return 2;
             }

@@ -55,8 +55,7 @@ public:
 };
 
 // The master rows a fight reads: the added states, and the status kinds of a member's stats.
-std::filesystem::path MakeDatabase()
-{
+std::filesystem::path MakeDatabase() {
     std::string pattern = (std::filesystem::temp_directory_path() / "combat-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     const std::filesystem::path file = std::filesystem::path(pattern) / "gamedata.db";
@@ -64,24 +63,25 @@ std::filesystem::path MakeDatabase()
     SqliteDatabase db(file);
     db.ExecuteNonQuery(AddStateMasterData::Schema().CreateTableSql());
     db.ExecuteNonQuery(StatusKindMasterData::Schema().CreateTableSql());
-    for (const auto& [id, kind] : std::vector<std::pair<int, int>>{
-             {2, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {62, 4}, {20, 2}}) {
+    for (const auto& [id, kind] :
+         std::vector<std::pair<int, int>>{{2, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {62, 4}, {20, 2}}) {
         AddStateMasterData row;
         row.id = id;
         row.kind = kind;
-        db.ExecuteNonQuery(AddStateMasterData::Schema().ReplaceSql(), AddStateMasterData::Schema().Values(row));
+        db.ExecuteNonQuery(AddStateMasterData::Schema().ReplaceSql(),
+                           AddStateMasterData::Schema().Values(row));
     }
     for (const auto& [id, kind] : std::vector<std::pair<int, int>>{{3, 1}, {61, 4}}) {
         StatusKindMasterData row;
         row.id = id;
         row.kind = kind;
-        db.ExecuteNonQuery(StatusKindMasterData::Schema().ReplaceSql(), StatusKindMasterData::Schema().Values(row));
+        db.ExecuteNonQuery(StatusKindMasterData::Schema().ReplaceSql(),
+                           StatusKindMasterData::Schema().Values(row));
     }
     return file;
 }
 
-MonsterMasterData Boss()
-{
+MonsterMasterData Boss() {
     MonsterMasterData data;
     data.id = 900;
     data.kind = 13;
@@ -109,8 +109,7 @@ MonsterMasterData Boss()
 // 10,000 posted attacks in turn from the player, three members and the boss, each resolved in full
 // (counter, evasion, critical, damage, drain, ailment tries, conversion, reflection). The boss
 // carries a timed buff, a poison and a permanent slow; a fallen side is raised again at once.
-void BM_TenThousandResolvedAttacks(benchmark::State& state)
-{
+void BM_TenThousandResolvedAttacks(benchmark::State& state) {
     engine::Debug::SetConsoleEcho(false);
     auto engine = std::make_unique<engine::Engine>();
     engine::SceneManager::CreateEmptyScene("Bench");
@@ -148,18 +147,15 @@ void BM_TenThousandResolvedAttacks(benchmark::State& state)
     AddStateMasterTable& states = *MyDatabase::Instance().GetAddStateMasterTable();
     BuffStatus hpBuff;
     hpBuff.hpRate = 0.2f;
-    boss.AddBuff(std::make_shared<BuffInfo>(hpBuff, *states.SelectFromPrimaryKey(20),
-                                            100000, &boss),
+    boss.AddBuff(std::make_shared<BuffInfo>(hpBuff, *states.SelectFromPrimaryKey(20), 100000, &boss),
                  AddStateReason::SKILL);
     BuffStatus poison;
     poison.hpRate = -0.02f;
-    boss.AddBuff(std::make_shared<BuffInfo>(poison, *states.SelectFromPrimaryKey(2),
-                                            100000, &boss),
+    boss.AddBuff(std::make_shared<BuffInfo>(poison, *states.SelectFromPrimaryKey(2), 100000, &boss),
                  AddStateReason::ATTACK);
     BuffStatus slow;
     slow.atkSpeedRate = 0.8f;
-    boss.AddBuff(std::make_shared<BuffInfo>(slow, *states.SelectFromPrimaryKey(62),
-                                            -1, &boss),
+    boss.AddBuff(std::make_shared<BuffInfo>(slow, *states.SelectFromPrimaryKey(62), -1, &boss),
                  AddStateReason::SYSTEM);
     boss.SetStatus(true);
 

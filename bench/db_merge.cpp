@@ -16,16 +16,14 @@ using Clock = std::chrono::steady_clock;
 // On the ordinary disk, with every flush SQLite and the atomic replaces make, as on a device.
 class DiskDir {
 public:
-    DiskDir()
-    {
+    DiskDir() {
         std::string pattern = (fs::temp_directory_path() / "db-merge-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
         mPath = pattern;
     }
-    ~DiskDir()
-    {
+    ~DiskDir() {
         std::error_code ignored;
         fs::remove_all(mPath, ignored);
     }
@@ -35,16 +33,12 @@ private:
     fs::path mPath;
 };
 
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // DB_MERGE_FRAMES=1 in the environment prints the length of every frame.
 // An update from version 3 to 4 of a player with 5,000 equipment, 2,000 members, 2,000 skill
 // chips and a count of every stackable item: Init (frame 0) and every frame up to the end.
-void BM_MergeLargePlayer(benchmark::State& state)
-{
+void BM_MergeLargePlayer(benchmark::State& state) {
     DiskDir dir;
     const fs::path source = dir.Path() / "player.db";
     MakeOldDatabase(source, GameShippedDatabase(), MakePlayerRows(5000, 2000, 2000));
@@ -73,7 +67,8 @@ void BM_MergeLargePlayer(benchmark::State& state)
             world.Step();
             frameMax = std::max(frameMax, Milliseconds(Clock::now() - frameBegin));
             if (std::getenv("DB_MERGE_FRAMES") != nullptr) {
-                std::fprintf(stderr, "frame %d %.1f ms\n", world.Frame(), Milliseconds(Clock::now() - frameBegin));
+                std::fprintf(stderr, "frame %d %.1f ms\n", world.Frame(),
+                             Milliseconds(Clock::now() - frameBegin));
             }
         }
         double total = Milliseconds(Clock::now() - begin);

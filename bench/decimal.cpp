@@ -11,8 +11,7 @@ constexpr int STEPS = 1000000;
 // The shape of the growth rules: a value times a coefficient, plus the value, taken up to a whole
 // number, each step feeding the next. The chain restarts every 64 steps, before it outgrows the
 // values the game reaches (about 10^9 at the restart).
-void MultiplyAddCeil(benchmark::State& state)
-{
+void MultiplyAddCeil(benchmark::State& state) {
     const Decimal coefficients[] = {Decimal::Parse("0.05"), Decimal::Parse("0.1"), Decimal::Parse("1.333"),
                                     Decimal::Parse("0.15")};
     for (auto _ : state) {
@@ -31,8 +30,7 @@ BENCHMARK(MultiplyAddCeil)->Unit(benchmark::kMillisecond);
 
 // The experience curve at the level cap: a coefficient that keeps all 28 places, so every
 // product is rounded back to fit.
-void ExperienceCurveAtCap(benchmark::State& state)
-{
+void ExperienceCurveAtCap(benchmark::State& state) {
     const Decimal decay = Decimal::Parse("0.99");
     const Decimal rate = Decimal::Parse("0.15");
     const Decimal floor = Decimal::Parse("0.02");

@@ -29,7 +29,8 @@ void EngineFrame(benchmark::State& state) {
     engine::GameObject& root = engine::GameObject::Create("Root");
     for (int i = 0; i < 100; ++i) {
         engine::GameObject& group = engine::GameObject::Create("Group", &root);
-        for (int j = 0; j < 100; ++j) engine::GameObject::Create("Item", &group).AddComponent<Idle>();
+        for (int j = 0; j < 100; ++j)
+            engine::GameObject::Create("Item", &group).AddComponent<Idle>();
     }
     engine::GameObject& tasks = engine::GameObject::Create("Tasks");
     for (int i = 0; i < 1000; ++i) {
@@ -37,7 +38,8 @@ void EngineFrame(benchmark::State& state) {
         t.StartTask(t.Tick());
     }
     engine.Step(1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
 }
 
 BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -26,8 +26,7 @@ constexpr int MASTER_WEAPONS = 50;
 // folder, opened as the game's database for the adapter.
 class ItemListDatabase {
 public:
-    ItemListDatabase()
-    {
+    ItemListDatabase() {
         std::string pattern = (std::filesystem::temp_directory_path() / "item-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
@@ -77,8 +76,7 @@ public:
         MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
     }
 
-    ~ItemListDatabase()
-    {
+    ~ItemListDatabase() {
         MyDatabase::Instance().CloseTables();
         std::error_code ignored;
         std::filesystem::remove_all(mDir, ignored);
@@ -87,8 +85,7 @@ public:
 private:
     // Rows in statements of up to 100 rows each, so the setup stays short.
     template <class T>
-    static void InsertAll(SqliteDatabase& db, const std::vector<T>& records)
-    {
+    static void InsertAll(SqliteDatabase& db, const std::vector<T>& records) {
         const TableSchema<T>& schema = T::Schema();
         for (std::size_t start = 0; start < records.size(); start += 100) {
             const std::size_t end = std::min(records.size(), start + 100);
@@ -106,8 +103,7 @@ private:
 };
 
 // What an equipment screen does for a tab: list the rows and build one item per row.
-void BM_ListEquipmentTab(benchmark::State& state)
-{
+void BM_ListEquipmentTab(benchmark::State& state) {
     ItemListDatabase database;
     EquipItemDataAdapter adapter;
     for (auto _ : state) {
@@ -122,8 +118,7 @@ void BM_ListEquipmentTab(benchmark::State& state)
 BENCHMARK(BM_ListEquipmentTab)->Unit(benchmark::kMillisecond);
 
 // The same with the list name of every cell, which reads the name text of each master.
-void BM_ListEquipmentTabWithNames(benchmark::State& state)
-{
+void BM_ListEquipmentTabWithNames(benchmark::State& state) {
     ItemListDatabase database;
     EquipItemDataAdapter adapter;
     for (auto _ : state) {

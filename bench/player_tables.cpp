@@ -22,8 +22,7 @@ constexpr int MARKED_STOCK = 30;
 // A database with every table of the game in a fresh temporary folder, removed afterwards.
 class BenchDatabase {
 public:
-    BenchDatabase()
-    {
+    BenchDatabase() {
         std::string pattern = (std::filesystem::temp_directory_path() / "player-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
@@ -37,8 +36,7 @@ public:
         }
     }
 
-    ~BenchDatabase()
-    {
+    ~BenchDatabase() {
         mDb.reset();
         std::error_code ignored;
         std::filesystem::remove_all(mDir, ignored);
@@ -48,8 +46,7 @@ public:
 
     // Rows in statements of up to 100 rows each, so the setup stays short.
     template <class T>
-    void InsertAll(const std::vector<T>& records)
-    {
+    void InsertAll(const std::vector<T>& records) {
         const TableSchema<T>& schema = T::Schema();
         for (std::size_t start = 0; start < records.size(); start += 100) {
             const std::size_t end = std::min(records.size(), start + 100);
@@ -68,8 +65,7 @@ private:
     std::unique_ptr<SqliteDatabase> mDb;
 };
 
-void BM_ListOwnedEquipmentWithMasters(benchmark::State& state)
-{
+void BM_ListOwnedEquipmentWithMasters(benchmark::State& state) {
     BenchDatabase bench;
     std::vector<EquipItemMasterData> masters;
     for (int id = 1; id <= 40; ++id) {
@@ -105,14 +101,12 @@ void BM_ListOwnedEquipmentWithMasters(benchmark::State& state)
 }
 BENCHMARK(BM_ListOwnedEquipmentWithMasters)->Unit(benchmark::kMillisecond);
 
-
 // A stock of 60 cached materials, 30 of them changed before each commit point.
 struct StockBench {
     BenchDatabase bench;
     std::unique_ptr<ExpandableItemTransactionTable> table;
 
-    StockBench()
-    {
+    StockBench() {
         std::vector<ExpandableItemMasterData> masters;
         std::vector<ExpandableItemTransactionData> rows;
         for (int itemId = 201; itemId <= 260; ++itemId) {
@@ -128,16 +122,14 @@ struct StockBench {
         table->InitCache();
     }
 
-    void MarkThirty()
-    {
+    void MarkThirty() {
         for (int itemId = 201; itemId < 201 + MARKED_STOCK; ++itemId) {
             table->GetRecord(itemId)->Add(1);
         }
     }
 };
 
-void BM_SaveCacheOfThirtyMarkedRows(benchmark::State& state)
-{
+void BM_SaveCacheOfThirtyMarkedRows(benchmark::State& state) {
     StockBench stock;
     for (auto _ : state) {
         state.PauseTiming();
@@ -148,8 +140,7 @@ void BM_SaveCacheOfThirtyMarkedRows(benchmark::State& state)
 }
 BENCHMARK(BM_SaveCacheOfThirtyMarkedRows)->Unit(benchmark::kMillisecond);
 
-void BM_ThirtySingleRowUpdates(benchmark::State& state)
-{
+void BM_ThirtySingleRowUpdates(benchmark::State& state) {
     StockBench stock;
     for (auto _ : state) {
         state.PauseTiming();

@@ -38,20 +38,31 @@ struct BenchRowData {
 
 class BenchRowTable : public AbstractDbTable<BenchRowData> {
 public:
-    static const TableSchema<BenchRowData>& Schema()
-    {
+    static const TableSchema<BenchRowData>& Schema() {
         using D = BenchRowData;
-        static const TableSchema<D> schema("BenchRow", "id", {
-            {"id", &D::id}, {"exp", &D::exp}, {"name", &D::name}, {"level", &D::level},
-            {"maxLevel", &D::maxLevel}, {"levelUpPoint", &D::levelUpPoint}, {"fame", &D::fame},
-            {"stamina", &D::stamina}, {"reincarnationNum", &D::reincarnationNum},
-            {"lastFinishDate", &D::lastFinishDate}, {"lastLoginBonusDate", &D::lastLoginBonusDate},
-            {"totalPlayTime", &D::totalPlayTime}, {"totalLoginDate", &D::totalLoginDate},
-            {"elapsedSeconds", &D::elapsedSeconds}, {"questDate", &D::questDate},
-            {"questTimezoneFlgs", &D::questTimezoneFlgs}, {"questLimitedFlgs", &D::questLimitedFlgs},
-            {"tutorialFinishDate", &D::tutorialFinishDate}, {"releaseFlg", &D::releaseFlg},
-            {"eachFlgs", &D::eachFlgs},
-        });
+        static const TableSchema<D> schema("BenchRow", "id",
+                                           {
+                                               {"id", &D::id},
+                                               {"exp", &D::exp},
+                                               {"name", &D::name},
+                                               {"level", &D::level},
+                                               {"maxLevel", &D::maxLevel},
+                                               {"levelUpPoint", &D::levelUpPoint},
+                                               {"fame", &D::fame},
+                                               {"stamina", &D::stamina},
+                                               {"reincarnationNum", &D::reincarnationNum},
+                                               {"lastFinishDate", &D::lastFinishDate},
+                                               {"lastLoginBonusDate", &D::lastLoginBonusDate},
+                                               {"totalPlayTime", &D::totalPlayTime},
+                                               {"totalLoginDate", &D::totalLoginDate},
+                                               {"elapsedSeconds", &D::elapsedSeconds},
+                                               {"questDate", &D::questDate},
+                                               {"questTimezoneFlgs", &D::questTimezoneFlgs},
+                                               {"questLimitedFlgs", &D::questLimitedFlgs},
+                                               {"tutorialFinishDate", &D::tutorialFinishDate},
+                                               {"releaseFlg", &D::releaseFlg},
+                                               {"eachFlgs", &D::eachFlgs},
+                                           });
         return schema;
     }
 
@@ -60,8 +71,7 @@ public:
     void MargeData(int, int, SqliteDatabase&) override {}
 };
 
-BenchRowData SampleRow(int64_t n)
-{
+BenchRowData SampleRow(int64_t n) {
     BenchRowData row;
     row.id = 1;
     row.exp = 123456789012 + n;
@@ -79,8 +89,7 @@ BenchRowData SampleRow(int64_t n)
     return row;
 }
 
-std::filesystem::path FreshDatabase(const char* name)
-{
+std::filesystem::path FreshDatabase(const char* name) {
     std::filesystem::path path = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary).flush();
@@ -89,8 +98,7 @@ std::filesystem::path FreshDatabase(const char* name)
     return path;
 }
 
-void TableLayerUpdate(benchmark::State& state)
-{
+void TableLayerUpdate(benchmark::State& state) {
     std::filesystem::path path = FreshDatabase("bench_table_layer.db");
     SqliteDatabase db(path);
     BenchRowTable table(db);
@@ -101,17 +109,16 @@ void TableLayerUpdate(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
-void Check(int rc, int expected, const char* what)
-{
+void Check(int rc, int expected, const char* what) {
     if (rc != expected) {
         throw std::runtime_error(what);
     }
 }
 
-void HandWrittenReplace(benchmark::State& state)
-{
+void HandWrittenReplace(benchmark::State& state) {
     std::filesystem::path path = FreshDatabase("bench_hand_written.db");
-    const char* sql = "REPLACE INTO \"BenchRow\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    const char* sql =
+        "REPLACE INTO \"BenchRow\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
     int64_t n = 0;
     for (auto _ : state) {
         BenchRowData row = SampleRow(++n);
@@ -119,7 +126,9 @@ void HandWrittenReplace(benchmark::State& state)
         Check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK, "open");
         sqlite3_stmt* stmt = nullptr;
         Check(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK, "prepare");
-        auto text = [&](int i, const std::string& s) { sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT); };
+        auto text = [&](int i, const std::string& s) {
+            sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        };
         std::string exp = std::to_string(row.exp);
         sqlite3_bind_int(stmt, 1, row.id);
         text(2, exp);

@@ -34,8 +34,7 @@ public:
     // Master tables do nothing; player tables write the record (usually through WriteRecord).
     virtual void Update(const T& data) = 0;
 
-    virtual std::optional<T> SelectFromPrimaryKey(int id)
-    {
+    virtual std::optional<T> SelectFromPrimaryKey(int id) {
         if (id == DbDefine::DB_INVALID_PRIMARY_ID) {
             return std::nullopt;
         }
@@ -47,13 +46,14 @@ public:
     virtual T PutData(const DataRow& row) { return mSchema.Read(row); }
 
     // Both names must be columns of this table: they become statement text, the values are bound.
-    std::optional<T> SelectFromPrimaryAndSecondaryKey(std::string_view primaryKeyName, std::string_view secondaryKeyName,
-        const DbParam& primaryKeyVal, const DbParam& secondaryKeyVal)
-    {
+    std::optional<T> SelectFromPrimaryAndSecondaryKey(std::string_view primaryKeyName,
+                                                      std::string_view secondaryKeyName,
+                                                      const DbParam& primaryKeyVal,
+                                                      const DbParam& secondaryKeyVal) {
         RequireColumn(primaryKeyName);
         RequireColumn(secondaryKeyName);
-        std::string query = "SELECT * FROM \"" + TableName() + "\" WHERE \"" + std::string(primaryKeyName)
-            + "\" = ? AND \"" + std::string(secondaryKeyName) + "\" = ?;";
+        std::string query = "SELECT * FROM \"" + TableName() + "\" WHERE \"" + std::string(primaryKeyName) +
+                            "\" = ? AND \"" + std::string(secondaryKeyName) + "\" = ?;";
         return FirstOf(mDb.ExecuteQuery(query, {primaryKeyVal, secondaryKeyVal}));
     }
 
@@ -61,8 +61,7 @@ public:
 
     void DeleteAll() { mDb.ExecuteNonQuery(mSchema.DeleteAllSql()); }
 
-    void DebugPrint()
-    {
+    void DebugPrint() {
         for (const T& record : SelectAll()) {
             engine::Debug::Log(mSchema.DebugLine(record));
         }
@@ -70,8 +69,7 @@ public:
 
 protected:
     // The player tables' write: the whole record as one REPLACE INTO, nothing for a key of 0 or less.
-    void WriteRecord(const T& data)
-    {
+    void WriteRecord(const T& data) {
         if (mSchema.Key(data) <= DbDefine::DB_INVALID_PRIMARY_ID) {
             return;
         }
@@ -81,8 +79,7 @@ protected:
     // The player tables' merge: read every row of the old file through a second object of the
     // same table class (so a table's own full read is used) and Update each into this one.
     template <class Table>
-    void MargeRowsFrom(SqliteDatabase& oldDb)
-    {
+    void MargeRowsFrom(SqliteDatabase& oldDb) {
         Table oldTable(oldDb);
         for (const T& record : oldTable.SelectAll()) {
             Update(record);
@@ -96,8 +93,7 @@ protected:
     // nothing of it written, for the caller to stop on. prepare, when given, applies the table's
     // own write rule to each record (it may amend it, or throw to leave the row out).
     template <class Table>
-    void MargeRowsReplacingFrom(SqliteDatabase& oldDb, const std::function<void(T&)>& prepare = {})
-    {
+    void MargeRowsReplacingFrom(SqliteDatabase& oldDb, const std::function<void(T&)>& prepare = {}) {
         Table oldTable(oldDb);
         DataTable oldRows = oldDb.ExecuteQuery(mSchema.SelectAllSql());
         std::vector<T> records;
@@ -106,7 +102,8 @@ protected:
             try {
                 records.push_back(oldTable.PutData(oldRows[i]));
             } catch (const std::exception& error) {
-                engine::Debug::LogError("error marge row skip : " + TableName() + " row " + std::to_string(i + 1) + ": " + error.what());
+                engine::Debug::LogError("error marge row skip : " + TableName() + " row " +
+                                        std::to_string(i + 1) + ": " + error.what());
             }
         }
         MargeTransaction transaction(mDb);
@@ -124,15 +121,14 @@ protected:
                 if (MargeTransaction::IsStorageFailure(error)) {
                     throw;
                 }
-                engine::Debug::LogError("error marge row skip : " + TableName() + " " + PrimaryKeyName() + "="
-                    + std::to_string(mSchema.Key(record)) + ": " + error.what());
+                engine::Debug::LogError("error marge row skip : " + TableName() + " " + PrimaryKeyName() +
+                                        "=" + std::to_string(mSchema.Key(record)) + ": " + error.what());
             }
         }
         transaction.Commit();
     }
 
-    std::vector<T> ReadAll(const DataTable& table)
-    {
+    std::vector<T> ReadAll(const DataTable& table) {
         std::vector<T> records;
         records.reserve(table.RowCount());
         for (const DataRow& row : table.Rows()) {
@@ -141,16 +137,14 @@ protected:
         return records;
     }
 
-    std::optional<T> FirstOf(const DataTable& table)
-    {
+    std::optional<T> FirstOf(const DataTable& table) {
         if (table.RowCount() == 0) {
             return std::nullopt;
         }
         return PutData(table[0]);
     }
 
-    void RequireColumn(std::string_view name) const
-    {
+    void RequireColumn(std::string_view name) const {
         if (!mSchema.HasColumn(name)) {
             throw engine::ArgumentError("\"" + std::string(name) + "\" is not a column of " + TableName());
         }

@@ -14,9 +14,11 @@ public:
 
     // The key text is padded with blanks to 32 characters and cut to 32; the IV text (the padded
     // key when there is none) to 16. The UTF-8 bytes must then be 32 and 16 bytes long.
-    static std::vector<uint8_t> Encrypt(std::span<const uint8_t> data, std::string_view key, const std::optional<std::string>& iv);
+    static std::vector<uint8_t> Encrypt(std::span<const uint8_t> data, std::string_view key,
+                                        const std::optional<std::string>& iv);
     // Wrong key, IV or damaged data raise SerializationError.
-    static std::vector<uint8_t> Decrypt(std::span<const uint8_t> data, std::string_view key, const std::optional<std::string>& iv);
+    static std::vector<uint8_t> Decrypt(std::span<const uint8_t> data, std::string_view key,
+                                        const std::optional<std::string>& iv);
     // Lower-case hexadecimal digest of the UTF-8 bytes of srcStr.
     static std::string Hash(std::string_view srcStr, HashAlgorithm algorithm);
 

@@ -1,7 +1,6 @@
 #include "data/DataRow.h"
 
-const DbValue* DataRow::Find(std::string_view column) const
-{
+const DbValue* DataRow::Find(std::string_view column) const {
     for (const auto& [name, value] : mEntries) {
         if (name == column) {
             return &value;
@@ -10,8 +9,7 @@ const DbValue* DataRow::Find(std::string_view column) const
     return nullptr;
 }
 
-void DataRow::Set(std::string_view column, DbValue value)
-{
+void DataRow::Set(std::string_view column, DbValue value) {
     for (auto& [name, existing] : mEntries) {
         if (name == column) {
             existing = std::move(value);

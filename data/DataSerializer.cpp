@@ -30,22 +30,20 @@ struct State {
     std::map<std::string, CacheData, std::less<>> cacheDict;
 };
 
-State& GetState()
-{
+State& GetState() {
     static State state;
     return state;
 }
 
-std::filesystem::path Directory()
-{
+std::filesystem::path Directory() {
     return engine::Paths::PrivateFilesPath() / DataSerializer::DIRECTORY_NAME;
 }
 
-void WriteFile(std::string_view key, const CacheData& entry)
-{
+void WriteFile(std::string_view key, const CacheData& entry) {
     State& s = GetState();
-    std::vector<uint8_t> bytes = entry.data.has_value() && entry.serialize != nullptr ? entry.serialize(entry.data)
-                                                                                    : std::vector<uint8_t>();
+    std::vector<uint8_t> bytes = entry.data.has_value() && entry.serialize != nullptr
+                                     ? entry.serialize(entry.data)
+                                     : std::vector<uint8_t>();
     uint8_t flags = 0;
     if (s.enableCompression) {
         bytes = GZip::Compress(bytes);
@@ -62,8 +60,7 @@ void WriteFile(std::string_view key, const CacheData& entry)
 
 // The serialized object in the key's file, undone of compression and encryption; nothing when
 // the file is missing. Changes nothing, whatever the file holds.
-std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key)
-{
+std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key) {
     State& s = GetState();
     std::filesystem::path path = DataSerializer::GetFilePath(key);
     if (!engine::Files::Exists(path)) {
@@ -72,7 +69,8 @@ std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key)
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        throw engine::IoError("could not read save data " + path.filename().string() + ": " + error.message());
+        throw engine::IoError("could not read save data " + path.filename().string() + ": " +
+                              error.message());
     }
     if (size > MAX_FILE_SIZE) {
         throw SerializationError("save data " + path.filename().string() + " is too large");
@@ -91,7 +89,8 @@ std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key)
     std::vector<uint8_t> payload(file->begin() + 1, file->end());
     if ((flags & FLAG_CRYPT) != 0) {
         if (!s.cryptKey) {
-            throw SerializationError("save data " + path.filename().string() + " is encrypted and no key is set");
+            throw SerializationError("save data " + path.filename().string() +
+                                     " is encrypted and no key is set");
         }
         payload = CryptoUtil::Decrypt(payload, *s.cryptKey, s.cryptIv);
     }
@@ -104,8 +103,7 @@ std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key)
     return payload;
 }
 
-void ApplyEntry(std::map<std::string, CacheData, std::less<>>::iterator it)
-{
+void ApplyEntry(std::map<std::string, CacheData, std::less<>>::iterator it) {
     CacheData& entry = it->second;
     if (entry.saved) {
         return;
@@ -121,8 +119,7 @@ void ApplyEntry(std::map<std::string, CacheData, std::less<>>::iterator it)
 
 } // namespace
 
-void DataSerializer::SetAny(std::string_view key, std::any data, SerializeFn serialize, bool withApply)
-{
+void DataSerializer::SetAny(std::string_view key, std::any data, SerializeFn serialize, bool withApply) {
     auto& cache = GetState().cacheDict;
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -137,8 +134,7 @@ void DataSerializer::SetAny(std::string_view key, std::any data, SerializeFn ser
     }
 }
 
-const std::any* DataSerializer::GetAny(std::string_view key, DeserializeFn deserialize)
-{
+const std::any* DataSerializer::GetAny(std::string_view key, DeserializeFn deserialize) {
     auto& cache = GetState().cacheDict;
     auto it = cache.find(key);
     if (it != cache.end() && !it->second.disabled) {
@@ -162,8 +158,7 @@ const std::any* DataSerializer::GetAny(std::string_view key, DeserializeFn deser
     return &it->second.data;
 }
 
-void DataSerializer::RemoveData(std::string_view key, bool withApply)
-{
+void DataSerializer::RemoveData(std::string_view key, bool withApply) {
     auto& cache = GetState().cacheDict;
     auto it = cache.find(key);
     if (withApply) {
@@ -174,14 +169,12 @@ void DataSerializer::RemoveData(std::string_view key, bool withApply)
     }
 }
 
-bool DataSerializer::ExistsData(std::string_view key)
-{
+bool DataSerializer::ExistsData(std::string_view key) {
     auto& cache = GetState().cacheDict;
     return cache.find(key) != cache.end() || engine::Files::Exists(GetFilePath(key));
 }
 
-void DataSerializer::Apply(std::string_view key)
-{
+void DataSerializer::Apply(std::string_view key) {
     auto& cache = GetState().cacheDict;
     auto it = cache.find(key);
     if (it != cache.end()) {
@@ -189,8 +182,7 @@ void DataSerializer::Apply(std::string_view key)
     }
 }
 
-void DataSerializer::ApplyAll()
-{
+void DataSerializer::ApplyAll() {
     std::vector<std::string> keys;
     for (const auto& [key, entry] : GetState().cacheDict) {
         keys.push_back(key);
@@ -200,8 +192,7 @@ void DataSerializer::ApplyAll()
     }
 }
 
-void DataSerializer::ClearAllData()
-{
+void DataSerializer::ClearAllData() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Directory(), error)) {
         if (entry.is_regular_file()) {
@@ -211,8 +202,7 @@ void DataSerializer::ClearAllData()
     GetState().cacheDict.clear();
 }
 
-void DataSerializer::EnableEncryption(std::optional<std::string> key, std::optional<std::string> iv)
-{
+void DataSerializer::EnableEncryption(std::optional<std::string> key, std::optional<std::string> iv) {
     if (key) {
         CryptoUtil::KeyBytes(*key);
         CryptoUtil::IvBytes(*key, iv);
@@ -222,17 +212,10 @@ void DataSerializer::EnableEncryption(std::optional<std::string> key, std::optio
     s.cryptIv = std::move(iv);
 }
 
-void DataSerializer::EnableCompression(bool enable)
-{
-    GetState().enableCompression = enable;
-}
+void DataSerializer::EnableCompression(bool enable) { GetState().enableCompression = enable; }
 
-std::filesystem::path DataSerializer::GetFilePath(std::string_view key)
-{
+std::filesystem::path DataSerializer::GetFilePath(std::string_view key) {
     return Directory() / CryptoUtil::Hash(key, CryptoUtil::HashAlgorithm::SHA256);
 }
 
-void DataSerializer::Reset()
-{
-    GetState() = State();
-}
+void DataSerializer::Reset() { GetState() = State(); }

@@ -15,7 +15,8 @@
 
 // A record the serializer can store: it turns itself into bytes and back (strictly).
 template <class T>
-concept Serializable = std::copy_constructible<T> && requires(const T& value, std::span<const uint8_t> bytes) {
+concept Serializable = std::copy_constructible<T> &&
+    requires(const T& value, std::span<const uint8_t> bytes) {
     { value.Serialize() } -> std::same_as<std::vector<uint8_t>>;
     { T::Deserialize(bytes) } -> std::same_as<T>;
 };
@@ -34,16 +35,14 @@ public:
 
     // Caches data under key as unsaved; withApply writes its file at once (atomically).
     template <Serializable T>
-    static void SetData(std::string_view key, T data, bool withApply)
-    {
+    static void SetData(std::string_view key, T data, bool withApply) {
         SetAny(key, std::any(std::move(data)), &SerializeAny<T>, withApply);
     }
 
     // The cached object, or the key's file read into the cache; nothing when there is neither.
     // A cached object of another type raises SerializationError.
     template <Serializable T>
-    static std::optional<T> GetData(std::string_view key)
-    {
+    static std::optional<T> GetData(std::string_view key) {
         const std::any* data = GetAny(key, &DeserializeAny<T>);
         if (data == nullptr || !data->has_value()) {
             return std::nullopt;
@@ -56,8 +55,7 @@ public:
     }
 
     template <Serializable T>
-    static T GetData(std::string_view key, T defaultValue)
-    {
+    static T GetData(std::string_view key, T defaultValue) {
         if (!ExistsData(key)) {
             return defaultValue;
         }
@@ -90,14 +88,12 @@ private:
     using DeserializeFn = std::any (*)(std::span<const uint8_t>);
 
     template <Serializable T>
-    static std::vector<uint8_t> SerializeAny(const std::any& data)
-    {
+    static std::vector<uint8_t> SerializeAny(const std::any& data) {
         return std::any_cast<const T&>(data).Serialize();
     }
 
     template <Serializable T>
-    static std::any DeserializeAny(std::span<const uint8_t> bytes)
-    {
+    static std::any DeserializeAny(std::span<const uint8_t> bytes) {
         return std::any(T::Deserialize(bytes));
     }
 

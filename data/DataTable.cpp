@@ -4,8 +4,7 @@
 
 #include <unordered_set>
 
-DataTable::DataTable(std::vector<std::string> columns) : mColumns(std::move(columns))
-{
+DataTable::DataTable(std::vector<std::string> columns) : mColumns(std::move(columns)) {
     std::unordered_set<std::string_view> seen;
     for (const auto& name : mColumns) {
         if (!seen.insert(name).second) {
@@ -14,8 +13,7 @@ DataTable::DataTable(std::vector<std::string> columns) : mColumns(std::move(colu
     }
 }
 
-void DataTable::AddRow(std::vector<DbValue> values)
-{
+void DataTable::AddRow(std::vector<DbValue> values) {
     if (values.size() != mColumns.size()) {
         throw engine::ArgumentError("The number of values in the row must match the number of column");
     }

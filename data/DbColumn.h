@@ -20,11 +20,21 @@ public:
     // A 64-bit quantity kept as decimal text; the empty text gives defVal.
     static int64_t GetLongValue(const DataRow* row, std::string_view key, int defVal = 0);
 
-    static int GetIntValue(const DataRow& row, std::string_view key, int defVal = 0) { return GetIntValue(&row, key, defVal); }
-    static int64_t GetInt64Value(const DataRow& row, std::string_view key, int64_t defVal = 0) { return GetInt64Value(&row, key, defVal); }
-    static bool GetBoolValue(const DataRow& row, std::string_view key, bool defVal = false) { return GetBoolValue(&row, key, defVal); }
-    static std::string GetStringValue(const DataRow& row, std::string_view key, std::string defVal = {}) { return GetStringValue(&row, key, std::move(defVal)); }
-    static int64_t GetLongValue(const DataRow& row, std::string_view key, int defVal = 0) { return GetLongValue(&row, key, defVal); }
+    static int GetIntValue(const DataRow& row, std::string_view key, int defVal = 0) {
+        return GetIntValue(&row, key, defVal);
+    }
+    static int64_t GetInt64Value(const DataRow& row, std::string_view key, int64_t defVal = 0) {
+        return GetInt64Value(&row, key, defVal);
+    }
+    static bool GetBoolValue(const DataRow& row, std::string_view key, bool defVal = false) {
+        return GetBoolValue(&row, key, defVal);
+    }
+    static std::string GetStringValue(const DataRow& row, std::string_view key, std::string defVal = {}) {
+        return GetStringValue(&row, key, std::move(defVal));
+    }
+    static int64_t GetLongValue(const DataRow& row, std::string_view key, int defVal = 0) {
+        return GetLongValue(&row, key, defVal);
+    }
 
     // Decimal 64-bit integer with surrounding blanks and one leading sign allowed.
     static int64_t ParseLong(std::string_view text);

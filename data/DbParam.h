@@ -20,8 +20,7 @@ public:
     DbParam(const char* value) : mValue(std::string(value)) {}
 
     // A value stored as an INTEGER although it does not fit 32 bits (a sum compared in a query).
-    static DbParam Integer(int64_t value)
-    {
+    static DbParam Integer(int64_t value) {
         DbParam param(nullptr);
         param.mValue = value;
         return param;

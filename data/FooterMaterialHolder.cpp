@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <limits>
 
-FooterMaterialHolder& FooterMaterialHolder::Instance()
-{
+FooterMaterialHolder& FooterMaterialHolder::Instance() {
     static FooterMaterialHolder sInstance;
     return sInstance;
 }
 
-void FooterMaterialHolder::Init()
-{
+void FooterMaterialHolder::Init() {
     Log::I("FooterMaterialHolder#_Init");
     FooterMaterialHolder& holder = Instance();
     ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
@@ -30,8 +28,7 @@ void FooterMaterialHolder::Init()
     table->InitCache();
 }
 
-ExpandableItemTransactionTable& FooterMaterialHolder::Table() const
-{
+ExpandableItemTransactionTable& FooterMaterialHolder::Table() const {
     ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("FooterMaterialHolder used while the database is closed");
@@ -39,8 +36,7 @@ ExpandableItemTransactionTable& FooterMaterialHolder::Table() const
     return *table;
 }
 
-ExpandableItemTransactionTable& FooterMaterialHolder::InitializedTable() const
-{
+ExpandableItemTransactionTable& FooterMaterialHolder::InitializedTable() const {
     // Before Init the lookups give uncached records, so a change would vanish unwritten.
     ExpandableItemTransactionTable& table = Table();
     if (mTable != &table || !table.IsCacheLoaded()) {
@@ -49,27 +45,24 @@ ExpandableItemTransactionTable& FooterMaterialHolder::InitializedTable() const
     return table;
 }
 
-std::shared_ptr<ExpandableItemTransactionData> FooterMaterialHolder::GetData(int itemId) const
-{
+std::shared_ptr<ExpandableItemTransactionData> FooterMaterialHolder::GetData(int itemId) const {
     return Table().GetRecord(itemId);
 }
 
-const std::array<int64_t, FooterMaterialHolder::MATERIAL_NUM>& FooterMaterialHolder::GetFooterMaterials()
-{
+const std::array<int64_t, FooterMaterialHolder::MATERIAL_NUM>& FooterMaterialHolder::GetFooterMaterials() {
     FooterMaterialHolder& holder = Instance();
     for (int i = 0; i < MATERIAL_NUM; ++i) {
-        holder.mTmpNums[static_cast<std::size_t>(i)] = holder.GetData(Define::DB_EX_ITEM_ID_FIRE + i)->GetNum();
+        holder.mTmpNums[static_cast<std::size_t>(i)] =
+            holder.GetData(Define::DB_EX_ITEM_ID_FIRE + i)->GetNum();
     }
     return holder.mTmpNums;
 }
 
-void FooterMaterialHolder::SetFooterMaterial(int itemId, int64_t num)
-{
+void FooterMaterialHolder::SetFooterMaterial(int itemId, int64_t num) {
     Instance().OnChangedFooterMaterial(itemId, num);
 }
 
-void FooterMaterialHolder::AddFooterMaterial(int itemId, int64_t num)
-{
+void FooterMaterialHolder::AddFooterMaterial(int itemId, int64_t num) {
     FooterMaterialHolder& holder = Instance();
     std::shared_ptr<ExpandableItemTransactionData> record = holder.InitializedTable().GetRecord(itemId);
     if (num > 0) {
@@ -81,21 +74,18 @@ void FooterMaterialHolder::AddFooterMaterial(int itemId, int64_t num)
     holder.OnChangedFooterMaterial(itemId, record->GetNum());
 }
 
-void FooterMaterialHolder::AddFooterMaterialAll(int64_t num)
-{
+void FooterMaterialHolder::AddFooterMaterialAll(int64_t num) {
     for (int i = 0; i < MATERIAL_NUM; ++i) {
         AddFooterMaterial(Define::DB_EX_ITEM_ID_FIRE + i, num);
     }
 }
 
-void FooterMaterialHolder::AddEventListener(FooterMaterialHolderListener& listener)
-{
+void FooterMaterialHolder::AddEventListener(FooterMaterialHolderListener& listener) {
     Log::I("FooterMaterialHolder#_AddEventListener");
     Instance().mListenerList.push_back(&listener);
 }
 
-void FooterMaterialHolder::RemoveEventListener(FooterMaterialHolderListener& listener)
-{
+void FooterMaterialHolder::RemoveEventListener(FooterMaterialHolderListener& listener) {
     Log::I("FooterMaterialHolder#_RemoveEventListener");
     std::vector<FooterMaterialHolderListener*>& list = Instance().mListenerList;
     auto found = std::find(list.begin(), list.end(), &listener);
@@ -104,19 +94,14 @@ void FooterMaterialHolder::RemoveEventListener(FooterMaterialHolderListener& lis
     }
 }
 
-void FooterMaterialHolder::ClearEventListener()
-{
+void FooterMaterialHolder::ClearEventListener() {
     Log::I("FooterMaterialHolder#_ClearEventListener");
     Instance().mListenerList.clear();
 }
 
-void FooterMaterialHolder::Save()
-{
-    Instance().Table().SaveCache();
-}
+void FooterMaterialHolder::Save() { Instance().Table().SaveCache(); }
 
-std::vector<IdAndNumPair> FooterMaterialHolder::GetHaveMaterialList()
-{
+std::vector<IdAndNumPair> FooterMaterialHolder::GetHaveMaterialList() {
     FooterMaterialHolder& holder = Instance();
     std::vector<IdAndNumPair> list;
     list.reserve(MATERIAL_NUM);
@@ -127,8 +112,7 @@ std::vector<IdAndNumPair> FooterMaterialHolder::GetHaveMaterialList()
     return list;
 }
 
-bool FooterMaterialHolder::IsOverAllMaterials(int64_t num)
-{
+bool FooterMaterialHolder::IsOverAllMaterials(int64_t num) {
     FooterMaterialHolder& holder = Instance();
     for (int i = 0; i < MATERIAL_NUM; ++i) {
         if (holder.GetData(Define::DB_EX_ITEM_ID_FIRE + i)->GetNum() < num) {
@@ -138,8 +122,7 @@ bool FooterMaterialHolder::IsOverAllMaterials(int64_t num)
     return true;
 }
 
-void FooterMaterialHolder::OnChangedFooterMaterial(int itemId, int64_t material)
-{
+void FooterMaterialHolder::OnChangedFooterMaterial(int itemId, int64_t material) {
     Log::I("FooterMaterialHolder#OnChangedFooterMaterial1 material=" + std::to_string(material));
     const std::vector<FooterMaterialHolderListener*> listeners = mListenerList;
     for (FooterMaterialHolderListener* listener : listeners) {
@@ -147,13 +130,9 @@ void FooterMaterialHolder::OnChangedFooterMaterial(int itemId, int64_t material)
     }
 }
 
-void FooterMaterialHolder::OnMaterialWrite(int itemId, int64_t num)
-{
-    OnChangedFooterMaterial(itemId, num);
-}
+void FooterMaterialHolder::OnMaterialWrite(int itemId, int64_t num) { OnChangedFooterMaterial(itemId, num); }
 
-void FooterMaterialHolder::Reset()
-{
+void FooterMaterialHolder::Reset() {
     if (mTable != nullptr && mTable == MyDatabase::Instance().GetExpandableItemTransactionTable()) {
         mTable->SetMaterialSink(nullptr);
     }

@@ -15,13 +15,13 @@ constexpr std::size_t CHUNK = 64 * 1024;
 
 } // namespace
 
-std::vector<uint8_t> GZip::Compress(std::span<const uint8_t> data)
-{
+std::vector<uint8_t> GZip::Compress(std::span<const uint8_t> data) {
     if (data.size() > std::numeric_limits<uInt>::max()) {
         throw SerializationError("payload too large to compress");
     }
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw SerializationError("could not start gzip");
     }
     std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
@@ -39,8 +39,7 @@ std::vector<uint8_t> GZip::Compress(std::span<const uint8_t> data)
     return out;
 }
 
-std::vector<uint8_t> GZip::Decompress(std::span<const uint8_t> data, std::size_t maxSize)
-{
+std::vector<uint8_t> GZip::Decompress(std::span<const uint8_t> data, std::size_t maxSize) {
     if (data.size() > std::numeric_limits<uInt>::max()) {
         throw SerializationError("payload too large to decompress");
     }

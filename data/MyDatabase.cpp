@@ -39,8 +39,7 @@
 #include "data/tables/TotalOptionTransactionTable.h"
 #include "engine/platform/Paths.h"
 
-MyDatabase& MyDatabase::Instance()
-{
+MyDatabase& MyDatabase::Instance() {
     static MyDatabase sInstance;
     return sInstance;
 }
@@ -49,18 +48,13 @@ MyDatabase::MyDatabase() = default;
 
 MyDatabase::~MyDatabase() = default;
 
-std::string MyDatabase::GetDbFilePath()
-{
-    return (engine::Paths::PersistentDataPath() / DB_NAME).string();
-}
+std::string MyDatabase::GetDbFilePath() { return (engine::Paths::PersistentDataPath() / DB_NAME).string(); }
 
-std::string MyDatabase::GetBackupDbFilePath()
-{
+std::string MyDatabase::GetBackupDbFilePath() {
     return (engine::Paths::PersistentDataPath() / BACKUP_DB_NAME).string();
 }
 
-void MyDatabase::OpenTables(std::unique_ptr<SqliteDatabase> db)
-{
+void MyDatabase::OpenTables(std::unique_ptr<SqliteDatabase> db) {
     CloseTables();
     mDb = std::move(db);
     mAddStateMasterTable = std::make_unique<AddStateMasterTable>(*mDb);
@@ -101,8 +95,7 @@ void MyDatabase::OpenTables(std::unique_ptr<SqliteDatabase> db)
     mTotalOptionTransactionTable = std::make_unique<TotalOptionTransactionTable>(*mDb);
 }
 
-void MyDatabase::CloseTables()
-{
+void MyDatabase::CloseTables() {
     mAddStateMasterTable.reset();
     mDropItemInfoMasterTable.reset();
     mDungeonClearTransactionTable.reset();
@@ -142,8 +135,7 @@ void MyDatabase::CloseTables()
     mDb.reset();
 }
 
-std::vector<MargeAble*> MyDatabase::GetMargeList() const
-{
+std::vector<MargeAble*> MyDatabase::GetMargeList() const {
     if (!mDb) {
         return {};
     }

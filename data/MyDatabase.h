@@ -90,16 +90,30 @@ public:
 
     AddStateMasterTable* GetAddStateMasterTable() const { return mAddStateMasterTable.get(); }
     DropItemInfoMasterTable* GetDropItemInfoMasterTable() const { return mDropItemInfoMasterTable.get(); }
-    DungeonClearTransactionTable* GetDungeonClearTransactionTable() const { return mDungeonClearTransactionTable.get(); }
+    DungeonClearTransactionTable* GetDungeonClearTransactionTable() const {
+        return mDungeonClearTransactionTable.get();
+    }
     DungeonMasterTable* GetDungeonMasterTable() const { return mDungeonMasterTable.get(); }
     DungeonSubMasterTable* GetDungeonSubMasterTable() const { return mDungeonSubMasterTable.get(); }
-    EquipItemCompositionMasterTable* GetEquipItemCompositionMasterTable() const { return mEquipItemCompositionMasterTable.get(); }
-    EquipItemFixedMaterialMasterTable* GetEquipItemFixedMaterialMasterTable() const { return mEquipItemFixedMaterialMasterTable.get(); }
+    EquipItemCompositionMasterTable* GetEquipItemCompositionMasterTable() const {
+        return mEquipItemCompositionMasterTable.get();
+    }
+    EquipItemFixedMaterialMasterTable* GetEquipItemFixedMaterialMasterTable() const {
+        return mEquipItemFixedMaterialMasterTable.get();
+    }
     EquipItemMasterTable* GetEquipItemMasterTable() const { return mEquipItemMasterTable.get(); }
-    EquipItemSubSpecMasterTable* GetEquipItemSubSpecMasterTable() const { return mEquipItemSubSpecMasterTable.get(); }
-    EquipItemTransactionTable* GetEquipItemTransactionTable() const { return mEquipItemTransactionTable.get(); }
-    ExpandableItemMasterTable* GetExpandableItemMasterTable() const { return mExpandableItemMasterTable.get(); }
-    ExpandableItemTransactionTable* GetExpandableItemTransactionTable() const { return mExpandableItemTransactionTable.get(); }
+    EquipItemSubSpecMasterTable* GetEquipItemSubSpecMasterTable() const {
+        return mEquipItemSubSpecMasterTable.get();
+    }
+    EquipItemTransactionTable* GetEquipItemTransactionTable() const {
+        return mEquipItemTransactionTable.get();
+    }
+    ExpandableItemMasterTable* GetExpandableItemMasterTable() const {
+        return mExpandableItemMasterTable.get();
+    }
+    ExpandableItemTransactionTable* GetExpandableItemTransactionTable() const {
+        return mExpandableItemTransactionTable.get();
+    }
     GameTransactionTable* GetGameTransactionTable() const { return mGameTransactionTable.get(); }
     ItemChipMasterTable* GetItemChipMasterTable() const { return mItemChipMasterTable.get(); }
     ItemChipTransactionTable* GetItemChipTransactionTable() const { return mItemChipTransactionTable.get(); }
@@ -112,18 +126,28 @@ public:
     NpcTransactionTable* GetNpcTransactionTable() const { return mNpcTransactionTable.get(); }
     OptionMasterTable* GetOptionMasterTable() const { return mOptionMasterTable.get(); }
     PassiveSkillMasterTable* GetPassiveSkillMasterTable() const { return mPassiveSkillMasterTable.get(); }
-    PassiveSkillTransactionTable* GetPassiveSkillTransactionTable() const { return mPassiveSkillTransactionTable.get(); }
-    QuestClearTransactionTable* GetQuestClearTransactionTable() const { return mQuestClearTransactionTable.get(); }
+    PassiveSkillTransactionTable* GetPassiveSkillTransactionTable() const {
+        return mPassiveSkillTransactionTable.get();
+    }
+    QuestClearTransactionTable* GetQuestClearTransactionTable() const {
+        return mQuestClearTransactionTable.get();
+    }
     QuestFixedMasterTable* GetQuestFixedMasterTable() const { return mQuestFixedMasterTable.get(); }
     QuestMasterTable* GetQuestMasterTable() const { return mQuestMasterTable.get(); }
     QuestTransactionTable* GetQuestTransactionTable() const { return mQuestTransactionTable.get(); }
     ShopCoinMasterTable* GetShopCoinMasterTable() const { return mShopCoinMasterTable.get(); }
-    SkillChipCustomizeMasterTable* GetSkillChipCustomizeMasterTable() const { return mSkillChipCustomizeMasterTable.get(); }
+    SkillChipCustomizeMasterTable* GetSkillChipCustomizeMasterTable() const {
+        return mSkillChipCustomizeMasterTable.get();
+    }
     SkillChipMasterTable* GetSkillChipMasterTable() const { return mSkillChipMasterTable.get(); }
-    SkillChipTransactionTable* GetSkillChipTransactionTable() const { return mSkillChipTransactionTable.get(); }
+    SkillChipTransactionTable* GetSkillChipTransactionTable() const {
+        return mSkillChipTransactionTable.get();
+    }
     StatusKindMasterTable* GetStatusKindMasterTable() const { return mStatusKindMasterTable.get(); }
     TextMasterTable* GetTextMasterTable() const { return mTextMasterTable.get(); }
-    TotalOptionTransactionTable* GetTotalOptionTransactionTable() const { return mTotalOptionTransactionTable.get(); }
+    TotalOptionTransactionTable* GetTotalOptionTransactionTable() const {
+        return mTotalOptionTransactionTable.get();
+    }
 
 private:
     MyDatabase();
@@ -133,7 +157,8 @@ private:
         bool isDbVersionUpdate = false;
     };
     static DbUpdateCheck checkDbUpdate(const std::string& dbPath, int oldDbVersion, int newDbVersion);
-    engine::Task MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int oldDbVersion, int newDbVersion, bool isDbVersionUpdate);
+    engine::Task MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int oldDbVersion, int newDbVersion,
+                           bool isDbVersionUpdate);
     void OnDatabaseInit(bool isDbVersionUpdate, int oldDbVersion, int newDbVersion);
     void FailStart(const std::string& message);
 

@@ -18,8 +18,7 @@ namespace {
 constexpr const char* COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
 
 // A decimal 32-bit integer with surrounding blanks and an optional sign, nothing else.
-std::optional<int> ParseVersion(const std::string& text)
-{
+std::optional<int> ParseVersion(const std::string& text) {
     constexpr const char* BLANKS = " \t\r\n\f\v";
     std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string::npos) {
@@ -41,15 +40,11 @@ std::optional<int> ParseVersion(const std::string& text)
     return value;
 }
 
-std::string BoolText(bool value)
-{
-    return value ? "True" : "False";
-}
+std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 // A journal, WAL or shared-memory file left beside a path belongs to whatever file lay there
 // before; SQLite would replay it into the file that is put there next.
-void RemoveCompanions(const std::string& path)
-{
+void RemoveCompanions(const std::string& path) {
     for (const char* suffix : COMPANION_SUFFIXES) {
         engine::Files::Delete(path + suffix);
     }
@@ -57,22 +52,17 @@ void RemoveCompanions(const std::string& path)
 
 // Reading once through SQLite rolls back a write the app was killed in and folds a WAL back into
 // the file, so the copy is the last committed state and needs no companion file.
-void CreateBackup(const std::string& dbPath, const std::string& backupPath)
-{
+void CreateBackup(const std::string& dbPath, const std::string& backupPath) {
     SqliteDatabase(dbPath).ExecuteQuery("SELECT COUNT(*) FROM sqlite_master;");
     RemoveCompanions(backupPath);
     engine::Files::CopyAtomic(dbPath, backupPath);
 }
 
-std::string ClassNameOf(const MargeAble& table)
-{
-    return engine::detail::DemangledName(typeid(table));
-}
+std::string ClassNameOf(const MargeAble& table) { return engine::detail::DemangledName(typeid(table)); }
 
 } // namespace
 
-void MyDatabase::Init(engine::Component& host, MyDatabaseListener& listener)
-{
+void MyDatabase::Init(engine::Component& host, MyDatabaseListener& listener) {
     MyDatabase& instance = Instance();
     instance.mListener = engine::Ref<MyDatabaseListener>(listener);
     instance.mHost = engine::Ref<engine::Component>(host);
@@ -81,8 +71,7 @@ void MyDatabase::Init(engine::Component& host, MyDatabaseListener& listener)
 
 void MyDatabase::OnReadBinaryData(const std::vector<uint8_t>&) {}
 
-void MyDatabase::OnReadAsciiData(const std::string& data)
-{
+void MyDatabase::OnReadAsciiData(const std::string& data) {
     Log::I("MyDatabase start");
     std::optional<int> parsed = ParseVersion(data);
     if (!parsed) {
@@ -152,8 +141,8 @@ void MyDatabase::OnReadAsciiData(const std::string& data)
     host->StartTask(MargeTask(std::move(oldDb), oldDbVersion, newDbVersion, check.isDbVersionUpdate));
 }
 
-MyDatabase::DbUpdateCheck MyDatabase::checkDbUpdate(const std::string& dbPath, int oldDbVersion, int newDbVersion)
-{
+MyDatabase::DbUpdateCheck MyDatabase::checkDbUpdate(const std::string& dbPath, int oldDbVersion,
+                                                    int newDbVersion) {
     Log::I("MyDatabase#checkDbUpdate start");
     DbUpdateCheck check;
     if (engine::Files::Exists(dbPath)) {
@@ -174,14 +163,14 @@ MyDatabase::DbUpdateCheck MyDatabase::checkDbUpdate(const std::string& dbPath, i
         Log::I("MyDatabase#checkDbUpdate file not exists");
         check.isDbVersionUpdate = true;
     }
-    Log::I("MyDatabase#checkDbUpdate isDbUpdate=" + BoolText(check.isDbUpdate)
-        + ", isDbVersionUpdate=" + BoolText(check.isDbVersionUpdate));
+    Log::I("MyDatabase#checkDbUpdate isDbUpdate=" + BoolText(check.isDbUpdate) +
+           ", isDbVersionUpdate=" + BoolText(check.isDbVersionUpdate));
     Log::I("MyDatabase#checkDbUpdate end");
     return check;
 }
 
-engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int oldDbVersion, int newDbVersion, bool isDbVersionUpdate)
-{
+engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int oldDbVersion, int newDbVersion,
+                                   bool isDbVersionUpdate) {
     std::vector<MargeAble*> tables = GetMargeList();
     const int max = static_cast<int>(tables.size());
     MyDatabaseListener* listener = mListener.Get();
@@ -207,7 +196,8 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
             if (MargeTransaction::IsStorageFailure(error)) {
                 // Skipping here would drop the table's rows for good once the flag is cleared;
                 // stopping keeps the flag, so the next start installs and merges again.
-                FailStart("the merge of " + ClassNameOf(*tables[static_cast<std::size_t>(i)]) + " failed: " + error.what());
+                FailStart("the merge of " + ClassNameOf(*tables[static_cast<std::size_t>(i)]) +
+                          " failed: " + error.what());
                 co_return;
             }
             Log::E("error marge skip : " + ClassNameOf(*tables[static_cast<std::size_t>(i)]));
@@ -230,12 +220,12 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
     OnDatabaseInit(isDbVersionUpdate, oldDbVersion, newDbVersion);
 }
 
-void MyDatabase::OnDatabaseInit(bool isDbVersionUpdate, int oldDbVersion, int newDbVersion)
-{
+void MyDatabase::OnDatabaseInit(bool isDbVersionUpdate, int oldDbVersion, int newDbVersion) {
     const int storedVersion = UserData::DatabaseVersion();
     const bool wasUpdating = UserData::IsUpdatingDatabase();
     if (isDbVersionUpdate) {
-        Log::I("MyDatabase update db version " + std::to_string(oldDbVersion) + " > " + std::to_string(newDbVersion));
+        Log::I("MyDatabase update db version " + std::to_string(oldDbVersion) + " > " +
+               std::to_string(newDbVersion));
         UserData::SetDatabaseVersion(newDbVersion);
     }
     if (wasUpdating) {
@@ -262,8 +252,7 @@ void MyDatabase::OnDatabaseInit(bool isDbVersionUpdate, int oldDbVersion, int ne
     }
 }
 
-void MyDatabase::FailStart(const std::string& message)
-{
+void MyDatabase::FailStart(const std::string& message) {
     engine::Debug::LogError("MyDatabase start failed: " + message);
     // Tables over a half-installed or half-merged file must not be reached by anything.
     CloseTables();

@@ -18,8 +18,7 @@ constexpr const char* REFUSED = "ERROR: Can't execute the query, verify DB origi
 // One open connection for the length of one statement; closing is guaranteed on every path.
 class SqliteDatabase::Connection {
 public:
-    Connection(SqliteDatabase& owner) : mOwner(owner)
-    {
+    Connection(SqliteDatabase& owner) : mOwner(owner) {
         if (mOwner.mIsConnectionOpen) {
             throw SqliteException("There is already an open connection");
         }
@@ -36,8 +35,7 @@ public:
         mOwner.mIsConnectionOpen = true;
     }
 
-    ~Connection()
-    {
+    ~Connection() {
         sqlite3_close_v2(mHandle);
         mOwner.mIsConnectionOpen = false;
     }
@@ -57,9 +55,9 @@ private:
 class SqliteDatabase::Statement {
 public:
     Statement(Connection& connection, std::string_view query, const std::vector<DbParam>& values)
-        : mConnection(connection), mQuery(query)
-    {
-        int rc = sqlite3_prepare_v2(connection.Handle(), mQuery.data(), static_cast<int>(mQuery.size()), &mHandle, nullptr);
+        : mConnection(connection), mQuery(query) {
+        int rc = sqlite3_prepare_v2(connection.Handle(), mQuery.data(), static_cast<int>(mQuery.size()),
+                                    &mHandle, nullptr);
         if (rc != SQLITE_OK || mHandle == nullptr) {
             // An empty text compiles to no statement at all; that is a caller fault too.
             std::string message = rc != SQLITE_OK ? connection.ErrorMessage() : std::string("no statement");
@@ -68,9 +66,9 @@ public:
         int expected = sqlite3_bind_parameter_count(mHandle);
         if (expected != static_cast<int>(values.size())) {
             Finalize();
-            throw SqliteException("statement takes " + std::to_string(expected) + " values, got "
-                    + std::to_string(values.size()),
-                std::string(mQuery));
+            throw SqliteException("statement takes " + std::to_string(expected) + " values, got " +
+                                      std::to_string(values.size()),
+                                  std::string(mQuery));
         }
         for (std::size_t i = 0; i < values.size(); ++i) {
             Bind(static_cast<int>(i) + 1, values[i]);
@@ -84,34 +82,32 @@ public:
 
     sqlite3_stmt* Handle() const { return mHandle; }
 
-    [[noreturn]] void Fail(std::string message) const
-    {
+    [[noreturn]] void Fail(std::string message) const {
         throw SqliteException(message + " (" + mConnection.ErrorMessage() + ")", std::string(mQuery));
     }
 
-    void FinalizeChecked()
-    {
+    void FinalizeChecked() {
         int rc = sqlite3_finalize(mHandle);
         mHandle = nullptr;
         if (rc != SQLITE_OK) {
-            throw SqliteException("Could not finalize SQL statement. (" + mConnection.ErrorMessage() + ")", std::string(mQuery));
+            throw SqliteException("Could not finalize SQL statement. (" + mConnection.ErrorMessage() + ")",
+                                  std::string(mQuery));
         }
     }
 
 private:
-    void Finalize()
-    {
+    void Finalize() {
         sqlite3_finalize(mHandle);
         mHandle = nullptr;
     }
 
-    void Bind(int index, const DbParam& value)
-    {
+    void Bind(int index, const DbParam& value) {
         int rc;
         if (const int64_t* integer = value.AsInteger()) {
             rc = sqlite3_bind_int64(mHandle, index, *integer);
         } else if (const std::string* text = value.AsText()) {
-            rc = sqlite3_bind_text64(mHandle, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(mHandle, index, text->data(), text->size(), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
         } else {
             rc = sqlite3_bind_null(mHandle, index);
         }
@@ -126,21 +122,18 @@ private:
 };
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path file, DbAccess access)
-    : mPathDb(file.string()), mAccess(access)
-{
-}
+    : mPathDb(file.string()), mAccess(access) {}
 
-SqliteDatabase::SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate, DbAccess access)
-    : SqliteDatabase(engine::Paths::PersistentDataPath() / saveName, access)
-{
+SqliteDatabase::SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate,
+                               DbAccess access)
+    : SqliteDatabase(engine::Paths::PersistentDataPath() / saveName, access) {
     if (isCreate) {
         *this = Install(ShippedFilePath(dbName), mPathDb);
         mAccess = access;
     }
 }
 
-std::filesystem::path SqliteDatabase::ShippedFilePath(std::string_view dbName)
-{
+std::filesystem::path SqliteDatabase::ShippedFilePath(std::string_view dbName) {
     std::vector<std::filesystem::path> roots = engine::Paths::AssetRoots();
     for (const std::filesystem::path& root : roots) {
         if (engine::Files::Exists(root / dbName)) {
@@ -150,30 +143,28 @@ std::filesystem::path SqliteDatabase::ShippedFilePath(std::string_view dbName)
     return roots.empty() ? std::filesystem::path(dbName) : roots.front() / dbName;
 }
 
-SqliteDatabase SqliteDatabase::Install(const std::filesystem::path& shippedFile, std::filesystem::path file)
-{
+SqliteDatabase SqliteDatabase::Install(const std::filesystem::path& shippedFile, std::filesystem::path file) {
     SqliteDatabase db(std::move(file), DbAccess::ReadWrite);
     std::error_code error;
     if (!std::filesystem::is_regular_file(shippedFile, error)) {
         db.mCanExQuery = false;
-        engine::Debug::LogError("ERROR: the file DB named " + shippedFile.filename().string()
-            + " does not exist in the shipped assets folder; copy it there (" + shippedFile.string() + ")");
+        engine::Debug::LogError("ERROR: the file DB named " + shippedFile.filename().string() +
+                                " does not exist in the shipped assets folder; copy it there (" +
+                                shippedFile.string() + ")");
         return db;
     }
     engine::Files::CopyAtomic(shippedFile, db.mPathDb);
     return db;
 }
 
-void SqliteDatabase::CheckUsable(std::string_view query) const
-{
+void SqliteDatabase::CheckUsable(std::string_view query) const {
     if (!mCanExQuery) {
         engine::Debug::LogError(REFUSED);
         throw SqliteException(REFUSED, std::string(query));
     }
 }
 
-DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const std::vector<DbParam>& values)
-{
+DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const std::vector<DbParam>& values) {
     CheckUsable(query);
     Connection connection(*this);
     Statement statement(connection, query, values);
@@ -209,7 +200,8 @@ DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const std::vector
             case SQLITE_BLOB: {
                 const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(stmt, i));
                 int bytes = sqlite3_column_bytes(stmt, i);
-                row.emplace_back(blob != nullptr ? std::vector<uint8_t>(blob, blob + bytes) : std::vector<uint8_t>());
+                row.emplace_back(blob != nullptr ? std::vector<uint8_t>(blob, blob + bytes)
+                                                 : std::vector<uint8_t>());
                 break;
             }
             default:
@@ -226,8 +218,7 @@ DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const std::vector
     return table;
 }
 
-void SqliteDatabase::ExecuteNonQuery(std::string_view query, const std::vector<DbParam>& values)
-{
+void SqliteDatabase::ExecuteNonQuery(std::string_view query, const std::vector<DbParam>& values) {
     CheckUsable(query);
     Connection connection(*this);
     Statement statement(connection, query, values);

@@ -19,7 +19,8 @@ public:
 
     // The file saveName in the persistent data directory; with isCreate the shipped file dbName
     // (the first asset root that has it) is installed over it first, as Install does.
-    SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate, DbAccess access = DbAccess::ReadWrite);
+    SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate,
+                   DbAccess access = DbAccess::ReadWrite);
 
     // Copies the shipped file over the working file first (atomically). When the shipped file is
     // missing the object refuses every statement; a failing copy throws engine::IoError.

@@ -4,16 +4,13 @@
 
 namespace {
 
-std::string Describe(const std::string& message, const std::string& statement)
-{
+std::string Describe(const std::string& message, const std::string& statement) {
     return statement.empty() ? message : message + ":" + statement;
 }
 
 } // namespace
 
 SqliteException::SqliteException(std::string message, std::string statement)
-    : engine::GameError(Describe(message, statement))
-    , mMessage(std::move(message))
-    , mStatement(std::move(statement))
-{
-}
+    : engine::GameError(Describe(message, statement)),
+      mMessage(std::move(message)),
+      mStatement(std::move(statement)) {}

@@ -72,8 +72,7 @@ const std::array<Field, 51> FIELDS = {{
     {"alwaysBlind", ALWAYS_BLIND_ID, &Status::alwaysBlind},
 }};
 
-int CheckedSum(int a, int64_t b, const char* field)
-{
+int CheckedSum(int a, int64_t b, const char* field) {
     int64_t sum = static_cast<int64_t>(a) + b;
     if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max()) {
         throw DecimalOverflowError(std::string("status ") + field + " would leave the 32-bit range");
@@ -81,8 +80,7 @@ int CheckedSum(int a, int64_t b, const char* field)
     return static_cast<int>(sum);
 }
 
-std::string FloatText(float value)
-{
+std::string FloatText(float value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -90,16 +88,15 @@ std::string FloatText(float value)
 
 } // namespace
 
-void Status::AddValue(int statusId, const Decimal& value)
-{
+void Status::AddValue(int statusId, const Decimal& value) {
     for (const Field& field : FIELDS) {
         if (field.id != statusId) {
             continue;
         }
         if (auto intMember = std::get_if<int Status::*>(&field.member)) {
-            this->**intMember = CheckedSum(this->**intMember, value.ToInt32(), field.name);
+            this->** intMember = CheckedSum(this->**intMember, value.ToInt32(), field.name);
         } else if (auto floatMember = std::get_if<float Status::*>(&field.member)) {
-            this->**floatMember += value.ToFloat();
+            this->** floatMember += value.ToFloat();
         } else {
             alwaysBlind = alwaysBlind || value == Decimal(1);
         }
@@ -107,14 +104,13 @@ void Status::AddValue(int statusId, const Decimal& value)
     }
 }
 
-void Status::Add(const Status& other)
-{
+void Status::Add(const Status& other) {
     Status sum = *this;
     for (const Field& field : FIELDS) {
         if (auto intMember = std::get_if<int Status::*>(&field.member)) {
-            sum.**intMember = CheckedSum(sum.**intMember, other.**intMember, field.name);
+            sum.** intMember = CheckedSum(sum.**intMember, other.**intMember, field.name);
         } else if (auto floatMember = std::get_if<float Status::*>(&field.member)) {
-            sum.**floatMember += other.**floatMember;
+            sum.** floatMember += other.**floatMember;
         } else {
             auto boolMember = std::get<bool Status::*>(field.member);
             sum.*boolMember = sum.*boolMember || other.*boolMember;
@@ -124,8 +120,7 @@ void Status::Add(const Status& other)
     static_cast<Status&>(*this) = sum;
 }
 
-std::string Status::GetDebugStrings() const
-{
+std::string Status::GetDebugStrings() const {
     std::string text;
     for (const Field& field : FIELDS) {
         std::string value;
@@ -147,8 +142,7 @@ std::string Status::GetDebugStrings() const
     return text;
 }
 
-void Status::DebugPrint(std::string_view tag) const
-{
+void Status::DebugPrint(std::string_view tag) const {
     if (!Log::isDebug()) {
         return;
     }

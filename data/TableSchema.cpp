@@ -9,8 +9,7 @@
 
 namespace {
 
-bool IsIdentifier(std::string_view name)
-{
+bool IsIdentifier(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
         return false;
     }
@@ -23,19 +22,16 @@ bool IsIdentifier(std::string_view name)
     return true;
 }
 
-std::string Quoted(std::string_view name)
-{
-    return "\"" + std::string(name) + "\"";
-}
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 } // namespace
 
-TableSchemaBase::TableSchemaBase(std::string tableName, std::string primaryKeyName, std::vector<ColumnInfo> infos)
-    : mTableName(std::move(tableName))
-    , mPrimaryKeyName(std::move(primaryKeyName))
-    , mRecordName(mTableName + "Data")
-    , mInfos(std::move(infos))
-{
+TableSchemaBase::TableSchemaBase(std::string tableName, std::string primaryKeyName,
+                                 std::vector<ColumnInfo> infos)
+    : mTableName(std::move(tableName)),
+      mPrimaryKeyName(std::move(primaryKeyName)),
+      mRecordName(mTableName + "Data"),
+      mInfos(std::move(infos)) {
     if (!IsIdentifier(mTableName)) {
         throw engine::ArgumentError("table name \"" + mTableName + "\" is not a plain identifier");
     }
@@ -45,7 +41,8 @@ TableSchemaBase::TableSchemaBase(std::string tableName, std::string primaryKeyNa
     std::set<std::string> seen;
     for (const ColumnInfo& info : mInfos) {
         if (!IsIdentifier(info.name)) {
-            throw engine::ArgumentError("column name \"" + info.name + "\" of " + mTableName + " is not a plain identifier");
+            throw engine::ArgumentError("column name \"" + info.name + "\" of " + mTableName +
+                                        " is not a plain identifier");
         }
         if (!seen.insert(info.name).second) {
             throw engine::ArgumentError("column " + info.name + " of " + mTableName + " is listed twice");
@@ -75,8 +72,7 @@ TableSchemaBase::TableSchemaBase(std::string tableName, std::string primaryKeyNa
     mDeleteAllSql = "DELETE FROM " + table + ";";
 }
 
-bool TableSchemaBase::HasColumn(std::string_view name) const
-{
+bool TableSchemaBase::HasColumn(std::string_view name) const {
     for (const ColumnInfo& info : mInfos) {
         if (info.name == name) {
             return true;
@@ -85,8 +81,7 @@ bool TableSchemaBase::HasColumn(std::string_view name) const
     return false;
 }
 
-const char* TableSchemaBase::DeclaredType(DbStorage storage)
-{
+const char* TableSchemaBase::DeclaredType(DbStorage storage) {
     switch (storage) {
     case DbStorage::Int:
     case DbStorage::Flag:
@@ -100,33 +95,29 @@ const char* TableSchemaBase::DeclaredType(DbStorage storage)
 
 namespace table_schema_detail {
 
-int FloatColumnValue(const std::string& name, float value)
-{
+int FloatColumnValue(const std::string& name, float value) {
     // The column holds integers; a fraction or a value past 32 bits would be silently changed.
-    if (!std::isfinite(value) || std::trunc(value) != value
-        || value < static_cast<float>(std::numeric_limits<int>::min())
-        || value >= static_cast<float>(std::numeric_limits<int>::max())) {
+    if (!std::isfinite(value) || std::trunc(value) != value ||
+        value < static_cast<float>(std::numeric_limits<int>::min()) ||
+        value >= static_cast<float>(std::numeric_limits<int>::max())) {
         throw engine::ArgumentError("column " + name + " stores integers; cannot write " + FloatText(value));
     }
     return static_cast<int>(value);
 }
 
-std::string FloatText(float value)
-{
+std::string FloatText(float value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-void ThrowKeyNotInt(const std::string& table, const std::string& key)
-{
+void ThrowKeyNotInt(const std::string& table, const std::string& key) {
     throw engine::ArgumentError("key " + key + " of " + table + " must be an int field");
 }
 
 } // namespace table_schema_detail
 
-std::string TableSchemaBase::ReplaceRowsSql(std::size_t rows) const
-{
+std::string TableSchemaBase::ReplaceRowsSql(std::size_t rows) const {
     if (rows == 0) {
         throw engine::ArgumentError("a REPLACE INTO of " + mTableName + " needs at least one row");
     }

@@ -74,7 +74,9 @@ std::string FloatText(float value);
 template <class T>
 class TableColumn {
 public:
-    TableColumn(std::string_view name, int T::*member) : TableColumn(name, DbStorage::Int, member) { mIntMember = member; }
+    TableColumn(std::string_view name, int T::*member) : TableColumn(name, DbStorage::Int, member) {
+        mIntMember = member;
+    }
     TableColumn(std::string_view name, bool T::*member) : TableColumn(name, DbStorage::Flag, member) {}
     TableColumn(std::string_view name, std::string T::*member) : TableColumn(name, DbStorage::Text, member) {}
     TableColumn(std::string_view name, int64_t T::*member) : TableColumn(name, DbStorage::LongText, member) {}
@@ -92,25 +94,39 @@ public:
 private:
     template <class F>
     TableColumn(std::string_view name, DbStorage storage, F T::*member)
-        : mName(name)
-        , mStorage(storage)
-        , mRead([member](const std::string& column, const DataRow& row, T& record) { ReadInto(column, row, record.*member); })
-        , mValue([member](const std::string& column, const T& record) { return ToParam(column, record.*member); })
-        , mText([member](const T& record) { return ToText(record.*member); })
-    {
-    }
+        : mName(name),
+          mStorage(storage),
+          mRead([member](const std::string& column, const DataRow& row, T& record) {
+              ReadInto(column, row, record.*member);
+          }),
+          mValue([member](const std::string& column, const T& record) {
+              return ToParam(column, record.*member);
+          }),
+          mText([member](const T& record) { return ToText(record.*member); }) {}
 
-    static void ReadInto(const std::string& column, const DataRow& row, int& field) { field = DbColumn::GetIntValue(row, column); }
-    static void ReadInto(const std::string& column, const DataRow& row, bool& field) { field = DbColumn::GetBoolValue(row, column); }
-    static void ReadInto(const std::string& column, const DataRow& row, std::string& field) { field = DbColumn::GetStringValue(row, column); }
-    static void ReadInto(const std::string& column, const DataRow& row, int64_t& field) { field = DbColumn::GetLongValue(row, column); }
-    static void ReadInto(const std::string& column, const DataRow& row, float& field) { field = static_cast<float>(DbColumn::GetIntValue(row, column)); }
+    static void ReadInto(const std::string& column, const DataRow& row, int& field) {
+        field = DbColumn::GetIntValue(row, column);
+    }
+    static void ReadInto(const std::string& column, const DataRow& row, bool& field) {
+        field = DbColumn::GetBoolValue(row, column);
+    }
+    static void ReadInto(const std::string& column, const DataRow& row, std::string& field) {
+        field = DbColumn::GetStringValue(row, column);
+    }
+    static void ReadInto(const std::string& column, const DataRow& row, int64_t& field) {
+        field = DbColumn::GetLongValue(row, column);
+    }
+    static void ReadInto(const std::string& column, const DataRow& row, float& field) {
+        field = static_cast<float>(DbColumn::GetIntValue(row, column));
+    }
 
     static DbParam ToParam(const std::string&, int value) { return DbParam(value); }
     static DbParam ToParam(const std::string&, bool value) { return DbParam(value); }
     static DbParam ToParam(const std::string&, const std::string& value) { return DbParam(value); }
     static DbParam ToParam(const std::string&, int64_t value) { return DbParam(value); }
-    static DbParam ToParam(const std::string& column, float value) { return DbParam(table_schema_detail::FloatColumnValue(column, value)); }
+    static DbParam ToParam(const std::string& column, float value) {
+        return DbParam(table_schema_detail::FloatColumnValue(column, value));
+    }
 
     static std::string ToText(int value) { return std::to_string(value); }
     static std::string ToText(bool value) { return value ? "true" : "false"; }
@@ -132,9 +148,8 @@ template <class T>
 class TableSchema : public TableSchemaBase {
 public:
     TableSchema(std::string tableName, std::string_view primaryKeyName, std::vector<TableColumn<T>> columns)
-        : TableSchemaBase(std::move(tableName), std::string(primaryKeyName), InfosOf(columns))
-        , mColumns(std::move(columns))
-    {
+        : TableSchemaBase(std::move(tableName), std::string(primaryKeyName), InfosOf(columns)),
+          mColumns(std::move(columns)) {
         for (const TableColumn<T>& column : mColumns) {
             if (column.Name() == PrimaryKeyName()) {
                 mKey = column.IntMember();
@@ -148,23 +163,20 @@ public:
     const std::vector<TableColumn<T>>& Columns() const { return mColumns; }
 
     // Fills every field from the column of its name, missing columns and NULL giving 0, false or "".
-    void Read(const DataRow& row, T& record) const
-    {
+    void Read(const DataRow& row, T& record) const {
         for (const TableColumn<T>& column : mColumns) {
             column.Read(row, record);
         }
     }
 
-    T Read(const DataRow& row) const
-    {
+    T Read(const DataRow& row) const {
         T record{};
         Read(row, record);
         return record;
     }
 
     // One bound value per column, in schema order: the parameters of ReplaceSql().
-    std::vector<DbParam> Values(const T& record) const
-    {
+    std::vector<DbParam> Values(const T& record) const {
         std::vector<DbParam> values;
         values.reserve(mColumns.size());
         for (const TableColumn<T>& column : mColumns) {
@@ -176,8 +188,7 @@ public:
     int Key(const T& record) const { return record.*mKey; }
 
     // "ClassName col=value, col=value", booleans as true/false.
-    std::string DebugLine(const T& record) const
-    {
+    std::string DebugLine(const T& record) const {
         std::string line = RecordName() + " ";
         for (std::size_t i = 0; i < mColumns.size(); ++i) {
             line += (i == 0 ? "" : ", ") + mColumns[i].Name() + "=" + mColumns[i].Text(record);
@@ -186,8 +197,7 @@ public:
     }
 
 private:
-    static std::vector<ColumnInfo> InfosOf(const std::vector<TableColumn<T>>& columns)
-    {
+    static std::vector<ColumnInfo> InfosOf(const std::vector<TableColumn<T>>& columns) {
         std::vector<ColumnInfo> infos;
         infos.reserve(columns.size());
         for (const TableColumn<T>& column : columns) {

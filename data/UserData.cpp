@@ -11,35 +11,41 @@ using engine::PreferenceStore;
 
 namespace {
 
-bool GetIntFlag(const char* key, bool defVal)
-{
-    return PreferenceStore::GetInt(key, defVal ? 1 : 0) == 1;
-}
+bool GetIntFlag(const char* key, bool defVal) { return PreferenceStore::GetInt(key, defVal ? 1 : 0) == 1; }
 
-void SetIntFlag(const char* key, bool value)
-{
-    PreferenceStore::SetInt(key, value ? 1 : 0);
-}
+void SetIntFlag(const char* key, bool value) { PreferenceStore::SetInt(key, value ? 1 : 0); }
 
 } // namespace
 
-int UserData::DatabaseVersion() { return PreferenceStore::GetInt(KEY_DATABASE_VERSION, DEF_DATABASE_VERSION); }
+int UserData::DatabaseVersion() {
+    return PreferenceStore::GetInt(KEY_DATABASE_VERSION, DEF_DATABASE_VERSION);
+}
 void UserData::SetDatabaseVersion(int value) { PreferenceStore::SetInt(KEY_DATABASE_VERSION, value); }
 bool UserData::IsUpdatingDatabase() { return GetIntFlag(KEY_UPDATING_DATABASE, DEF_UPDATING_DATABASE); }
 void UserData::SetIsUpdatingDatabase(bool value) { SetIntFlag(KEY_UPDATING_DATABASE, value); }
-int UserData::SettingMenuVersion() { return PreferenceStore::GetInt(KEY_SETTING_MENU_VERSION, DEF_SETTING_MENU_VERSION); }
+int UserData::SettingMenuVersion() {
+    return PreferenceStore::GetInt(KEY_SETTING_MENU_VERSION, DEF_SETTING_MENU_VERSION);
+}
 void UserData::SetSettingMenuVersion(int value) { PreferenceStore::SetInt(KEY_SETTING_MENU_VERSION, value); }
-std::string UserData::SettingMenuJson() { return PreferenceStore::GetString(KEY_SETTING_MENU_JSON, DEF_SETTING_MENU_JSON); }
-void UserData::SetSettingMenuJson(std::string_view value) { PreferenceStore::SetString(KEY_SETTING_MENU_JSON, value); }
+std::string UserData::SettingMenuJson() {
+    return PreferenceStore::GetString(KEY_SETTING_MENU_JSON, DEF_SETTING_MENU_JSON);
+}
+void UserData::SetSettingMenuJson(std::string_view value) {
+    PreferenceStore::SetString(KEY_SETTING_MENU_JSON, value);
+}
 int UserData::SelfAdVersion() { return PreferenceStore::GetInt(KEY_SELF_AD_VERSION, DEF_SELF_AD_VERSION); }
 void UserData::SetSelfAdVersion(int value) { PreferenceStore::SetInt(KEY_SELF_AD_VERSION, value); }
 std::string UserData::SelfAdJson() { return PreferenceStore::GetString(KEY_SELF_AD_JSON, DEF_SELF_AD_JSON); }
 void UserData::SetSelfAdJson(std::string_view value) { PreferenceStore::SetString(KEY_SELF_AD_JSON, value); }
-bool UserData::ExistNewQuestFlg() { return PreferenceStore::GetBool(KEY_EXIST_NEW_QUEST_FLG, DEF_EXIST_NEW_QUEST_FLG); }
+bool UserData::ExistNewQuestFlg() {
+    return PreferenceStore::GetBool(KEY_EXIST_NEW_QUEST_FLG, DEF_EXIST_NEW_QUEST_FLG);
+}
 void UserData::SetExistNewQuestFlg(bool value) { PreferenceStore::SetBool(KEY_EXIST_NEW_QUEST_FLG, value); }
 bool UserData::EnableBgmFlg() { return PreferenceStore::GetBool(KEY_ENABLE_BGM_FLG, DEF_ENABLE_BGM_FLG); }
 void UserData::SetEnableBgmFlg(bool value) { PreferenceStore::SetBool(KEY_ENABLE_BGM_FLG, value); }
-bool UserData::EnableSoundFlg() { return PreferenceStore::GetBool(KEY_ENABLE_SOUND_FLG, DEF_ENABLE_SOUND_FLG); }
+bool UserData::EnableSoundFlg() {
+    return PreferenceStore::GetBool(KEY_ENABLE_SOUND_FLG, DEF_ENABLE_SOUND_FLG);
+}
 void UserData::SetEnableSoundFlg(bool value) { PreferenceStore::SetBool(KEY_ENABLE_SOUND_FLG, value); }
 float UserData::BgmVolume() { return PreferenceStore::GetFloat(KEY_BGM_VOLUME, DEF_BGM_VOLUME); }
 void UserData::SetBgmVolume(float value) { PreferenceStore::SetFloat(KEY_BGM_VOLUME, value); }
@@ -65,12 +71,20 @@ bool UserData::Tutorial4() { return PreferenceStore::GetBool(KEY_TUTORIAL_4, DEF
 void UserData::SetTutorial4(bool value) { PreferenceStore::SetBool(KEY_TUTORIAL_4, value); }
 bool UserData::Tutorial5() { return PreferenceStore::GetBool(KEY_TUTORIAL_5, DEF_TUTORIAL_5); }
 void UserData::SetTutorial5(bool value) { PreferenceStore::SetBool(KEY_TUTORIAL_5, value); }
-bool UserData::TutorialNeedReward() { return PreferenceStore::GetBool(KEY_TUTORIAL_NEED_REWARD, DEF_TUTORIAL_NEED_REWARD); }
-void UserData::SetTutorialNeedReward(bool value) { PreferenceStore::SetBool(KEY_TUTORIAL_NEED_REWARD, value); }
+bool UserData::TutorialNeedReward() {
+    return PreferenceStore::GetBool(KEY_TUTORIAL_NEED_REWARD, DEF_TUTORIAL_NEED_REWARD);
+}
+void UserData::SetTutorialNeedReward(bool value) {
+    PreferenceStore::SetBool(KEY_TUTORIAL_NEED_REWARD, value);
+}
 bool UserData::ReviewPush() { return PreferenceStore::GetBool(KEY_REVIEW_PUSH, DEF_REVIEW_PUSH); }
 void UserData::SetReviewPush(bool value) { PreferenceStore::SetBool(KEY_REVIEW_PUSH, value); }
-bool UserData::RemindStaminaInfinity() { return PreferenceStore::GetBool(KEY_REMIND_STAMINA_INFINITY, DEF_REMIND_STAMINA_INFINITY); }
-void UserData::SetRemindStaminaInfinity(bool value) { PreferenceStore::SetBool(KEY_REMIND_STAMINA_INFINITY, value); }
+bool UserData::RemindStaminaInfinity() {
+    return PreferenceStore::GetBool(KEY_REMIND_STAMINA_INFINITY, DEF_REMIND_STAMINA_INFINITY);
+}
+void UserData::SetRemindStaminaInfinity(bool value) {
+    PreferenceStore::SetBool(KEY_REMIND_STAMINA_INFINITY, value);
+}
 
 void UserData::Save() { PreferenceStore::Save(); }
 void UserData::Clear() { PreferenceStore::DeleteAll(); }
@@ -79,23 +93,23 @@ namespace {
 
 class BoxWriter {
 public:
-    void U32(uint32_t value)
-    {
+    void U32(uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8) {
             mBytes.push_back(static_cast<uint8_t>(value >> shift));
         }
     }
     void I32(int value) { U32(static_cast<uint32_t>(value)); }
     void Bool(bool value) { mBytes.push_back(value ? 1 : 0); }
-    void Bytes(std::span<const uint8_t> bytes)
-    {
+    void Bytes(std::span<const uint8_t> bytes) {
         if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
             throw SerializationError("save box field too large");
         }
         U32(static_cast<uint32_t>(bytes.size()));
         mBytes.insert(mBytes.end(), bytes.begin(), bytes.end());
     }
-    void Text(const std::string& text) { Bytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()}); }
+    void Text(const std::string& text) {
+        Bytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    }
     void Raw(std::span<const uint8_t> bytes) { mBytes.insert(mBytes.end(), bytes.begin(), bytes.end()); }
 
     std::vector<uint8_t> Take() { return std::move(mBytes); }
@@ -104,15 +118,13 @@ private:
     std::vector<uint8_t> mBytes;
 };
 
-
 // Every read is checked against the bytes that remain, so a damaged length can never reach
 // past the end or make us allocate more than the payload holds.
 class BoxReader {
 public:
     explicit BoxReader(std::span<const uint8_t> bytes) : mBytes(bytes) {}
 
-    std::span<const uint8_t> Raw(std::size_t count, const char* field)
-    {
+    std::span<const uint8_t> Raw(std::size_t count, const char* field) {
         if (count > mBytes.size() - mPos) {
             throw SerializationError(std::string("save box truncated at ") + field);
         }
@@ -120,29 +132,25 @@ public:
         mPos += count;
         return part;
     }
-    uint32_t U32(const char* field)
-    {
+    uint32_t U32(const char* field) {
         std::span<const uint8_t> raw = Raw(4, field);
-        return static_cast<uint32_t>(raw[0]) | static_cast<uint32_t>(raw[1]) << 8 | static_cast<uint32_t>(raw[2]) << 16
-            | static_cast<uint32_t>(raw[3]) << 24;
+        return static_cast<uint32_t>(raw[0]) | static_cast<uint32_t>(raw[1]) << 8 |
+               static_cast<uint32_t>(raw[2]) << 16 | static_cast<uint32_t>(raw[3]) << 24;
     }
     int I32(const char* field) { return static_cast<int>(U32(field)); }
-    bool Bool(const char* field)
-    {
+    bool Bool(const char* field) {
         uint8_t value = Raw(1, field)[0];
         if (value > 1) {
             throw SerializationError(std::string("save box field ") + field + " is not a boolean");
         }
         return value == 1;
     }
-    std::vector<uint8_t> Bytes(const char* field)
-    {
+    std::vector<uint8_t> Bytes(const char* field) {
         uint32_t length = U32(field);
         std::span<const uint8_t> raw = Raw(length, field);
         return {raw.begin(), raw.end()};
     }
-    std::string Text(const char* field)
-    {
+    std::string Text(const char* field) {
         uint32_t length = U32(field);
         std::span<const uint8_t> raw = Raw(length, field);
         std::string text(reinterpret_cast<const char*>(raw.data()), raw.size());
@@ -151,8 +159,7 @@ public:
         }
         return text;
     }
-    void End() const
-    {
+    void End() const {
         if (mPos != mBytes.size()) {
             throw SerializationError("save box has trailing bytes");
         }
@@ -165,15 +172,13 @@ private:
 
 } // namespace
 
-UserData::DataBox UserData::DataBox::GetBox()
-{
+UserData::DataBox UserData::DataBox::GetBox() {
     DataBox box;
     box.DataToBox();
     return box;
 }
 
-void UserData::DataBox::DataToBox()
-{
+void UserData::DataBox::DataToBox() {
     DatabaseVersion = UserData::DatabaseVersion();
     SettingMenuVersion = UserData::SettingMenuVersion();
     ExistNewQuestFlg = UserData::ExistNewQuestFlg();
@@ -193,8 +198,7 @@ void UserData::DataBox::DataToBox()
     RemindStaminaInfinity = UserData::RemindStaminaInfinity();
 }
 
-void UserData::DataBox::BoxToData() const
-{
+void UserData::DataBox::BoxToData() const {
     UserData::SetDatabaseVersion(DatabaseVersion);
     UserData::SetSettingMenuVersion(SettingMenuVersion);
     UserData::SetExistNewQuestFlg(ExistNewQuestFlg);
@@ -215,8 +219,7 @@ void UserData::DataBox::BoxToData() const
     UserData::Save();
 }
 
-std::vector<uint8_t> UserData::DataBox::Serialize() const
-{
+std::vector<uint8_t> UserData::DataBox::Serialize() const {
     BoxWriter out;
     out.Raw(MAGIC);
     out.U32(VERSION);
@@ -241,8 +244,7 @@ std::vector<uint8_t> UserData::DataBox::Serialize() const
     return out.Take();
 }
 
-UserData::DataBox UserData::DataBox::Deserialize(std::span<const uint8_t> bytes)
-{
+UserData::DataBox UserData::DataBox::Deserialize(std::span<const uint8_t> bytes) {
     BoxReader in(bytes);
     std::span<const uint8_t> magic = in.Raw(sizeof MAGIC, "magic");
     if (std::memcmp(magic.data(), MAGIC, sizeof MAGIC) != 0) {

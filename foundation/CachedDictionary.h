@@ -55,11 +55,13 @@ public:
         Log::I("CachedDictionary#DebugPrint");
         Log::I("-----mAddedList-----");
         std::ostringstream keys;
-        for (const K& key : mAddedList) keys << key << ", ";
+        for (const K& key : mAddedList)
+            keys << key << ", ";
         Log::I(keys.str());
         Log::I("-----mDictionary-----");
         std::ostringstream pairs;
-        for (const K& key : mAddedList) pairs << "{" << key << ", " << mDictionary.at(key) << "}\n";
+        for (const K& key : mAddedList)
+            pairs << "{" << key << ", " << mDictionary.at(key) << "}\n";
         Log::I(pairs.str());
     }
 
@@ -68,7 +70,8 @@ public:
         dict.Add(0, 0);
         Log::I("add 0");
         dict.DebugPrint();
-        for (int i = 1; i <= 9; ++i) dict.Add(i, i);
+        for (int i = 1; i <= 9; ++i)
+            dict.Add(i, i);
         Log::I("add 1 to 9");
         dict.DebugPrint();
         dict.Add(10, 10);

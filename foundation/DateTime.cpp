@@ -21,8 +21,7 @@ struct CivilDate {
 };
 
 // Proleptic Gregorian calendar, days counted from 1970-01-01 (H. Hinnant's algorithms).
-constexpr int64_t DaysFromCivil(int year, int month, int day)
-{
+constexpr int64_t DaysFromCivil(int year, int month, int day) {
     const int64_t y = year - (month <= 2 ? 1 : 0);
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const int64_t yearOfEra = y - era * 400;
@@ -31,8 +30,7 @@ constexpr int64_t DaysFromCivil(int year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-constexpr CivilDate CivilFromDays(int64_t days)
-{
+constexpr CivilDate CivilFromDays(int64_t days) {
     days += 719468;
     const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
     const int64_t dayOfEra = days - era * 146097;
@@ -47,23 +45,20 @@ constexpr CivilDate CivilFromDays(int64_t days)
 
 constexpr bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-constexpr int DaysInMonth(int year, int month)
-{
+constexpr int DaysInMonth(int year, int month) {
     constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : DAYS[month - 1];
 }
 
-int64_t FloorDiv(int64_t value, int64_t divisor)
-{
+int64_t FloorDiv(int64_t value, int64_t divisor) {
     const int64_t quotient = value / divisor;
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-bool ValidParts(int year, int month, int day, int hour, int minute, int second, int millisecond)
-{
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 &&
-           millisecond >= 0 && millisecond <= 999;
+bool ValidParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
+           second >= 0 && second <= 59 && millisecond >= 0 && millisecond <= 999;
 }
 
 class Cursor {
@@ -73,8 +68,7 @@ public:
     bool AtEnd() const { return mPos >= mText.size(); }
     char Peek() const { return AtEnd() ? '\0' : mText[mPos]; }
 
-    bool Take(char c)
-    {
+    bool Take(char c) {
         if (Peek() != c) {
             return false;
         }
@@ -82,16 +76,14 @@ public:
         return true;
     }
 
-    void SkipBlanks()
-    {
+    void SkipBlanks() {
         while (!AtEnd() && (mText[mPos] == ' ' || mText[mPos] == '\t')) {
             ++mPos;
         }
     }
 
     // Reads minDigits..maxDigits decimal digits.
-    bool Number(int minDigits, int maxDigits, int& value)
-    {
+    bool Number(int minDigits, int maxDigits, int& value) {
         value = 0;
         int count = 0;
         while (count < maxDigits && !AtEnd() && mText[mPos] >= '0' && mText[mPos] <= '9') {
@@ -103,8 +95,7 @@ public:
     }
 
     // A fraction of a second to milliseconds; digits past the third are cut.
-    bool Fraction(int& milliseconds)
-    {
+    bool Fraction(int& milliseconds) {
         milliseconds = 0;
         int count = 0;
         while (!AtEnd() && mText[mPos] >= '0' && mText[mPos] <= '9') {
@@ -125,8 +116,7 @@ private:
     size_t mPos = 0;
 };
 
-void AppendPadded(std::string& out, int64_t value, int width)
-{
+void AppendPadded(std::string& out, int64_t value, int width) {
     const std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width) {
         out.append(static_cast<size_t>(width) - digits.size(), '0');
@@ -136,8 +126,7 @@ void AppendPadded(std::string& out, int64_t value, int width)
 
 } // namespace
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text)
-{
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     Cursor cursor(text);
     cursor.SkipBlanks();
     int year = 0;
@@ -178,28 +167,26 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text)
     return FromParts(year, month, day, hour, minute, second, millisecond);
 }
 
-DateTime DateTime::Parse(std::string_view text)
-{
+DateTime DateTime::Parse(std::string_view text) {
     if (auto value = TryParse(text)) {
         return *value;
     }
     throw engine::ArgumentError("not a date and time: \"" + std::string(text) + "\"");
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond)
-{
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     if (!ValidParts(year, month, day, hour, minute, second, millisecond)) {
         throw engine::ArgumentError("date and time out of range: " + std::to_string(year) + "-" +
-                                    std::to_string(month) + "-" + std::to_string(day) + " " + std::to_string(hour) +
-                                    ":" + std::to_string(minute) + ":" + std::to_string(second) + "." +
-                                    std::to_string(millisecond));
+                                    std::to_string(month) + "-" + std::to_string(day) + " " +
+                                    std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                                    std::to_string(second) + "." + std::to_string(millisecond));
     }
-    return DateTime(DaysFromCivil(year, month, day) * MS_PER_DAY + hour * MS_PER_HOUR + minute * MS_PER_MINUTE +
-                    second * MS_PER_SECOND + millisecond);
+    return DateTime(DaysFromCivil(year, month, day) * MS_PER_DAY + hour * MS_PER_HOUR +
+                    minute * MS_PER_MINUTE + second * MS_PER_SECOND + millisecond);
 }
 
-DateTime DateTime::FromLocalMs(int64_t ms)
-{
+DateTime DateTime::FromLocalMs(int64_t ms) {
     if (ms < MIN_MS || ms > MAX_MS) {
         throw engine::ArgumentError("date and time out of range: " + std::to_string(ms) + " ms");
     }
@@ -208,8 +195,7 @@ DateTime DateTime::FromLocalMs(int64_t ms)
 
 DateTime DateTime::Now() { return FromLocalMs(engine::DeviceClock::NowLocalMs()); }
 
-std::string DateTime::ToString(std::string_view pattern) const
-{
+std::string DateTime::ToString(std::string_view pattern) const {
     const CivilDate date = CivilFromDays(FloorDiv(mMs, MS_PER_DAY));
     const int64_t msOfDay = mMs - FloorDiv(mMs, MS_PER_DAY) * MS_PER_DAY;
     const int64_t hour = msOfDay / MS_PER_HOUR;
@@ -247,11 +233,11 @@ std::string DateTime::ToString(std::string_view pattern) const
         case 'H':
         case 'm':
         case 's': {
-            const int64_t value = c == 'M' ? date.month
-                                : c == 'd' ? date.day
-                                : c == 'H' ? hour
-                                : c == 'm' ? minute
-                                           : second;
+            const int64_t value = c == 'M'   ? date.month
+                                  : c == 'd' ? date.day
+                                  : c == 'H' ? hour
+                                  : c == 'm' ? minute
+                                             : second;
             // One letter prints without padding, two pad to two digits; longer runs repeat.
             const size_t count = std::min<size_t>(run, 2);
             AppendPadded(out, value, static_cast<int>(count));
@@ -280,8 +266,7 @@ std::string DateTime::ToString(std::string_view pattern) const
     return out;
 }
 
-DateTime DateTime::AddMilliseconds(int64_t ms) const
-{
+DateTime DateTime::AddMilliseconds(int64_t ms) const {
     if ((ms > 0 && mMs > MAX_MS - ms) || (ms < 0 && mMs < MIN_MS - ms)) {
         throw engine::ArgumentError("date and time out of range after adding " + std::to_string(ms) + " ms");
     }
@@ -291,10 +276,9 @@ DateTime DateTime::AddMilliseconds(int64_t ms) const
 namespace {
 
 // Rounds to the nearest millisecond, halves away from zero.
-int64_t ToMilliseconds(double amount, int64_t unitMs)
-{
+int64_t ToMilliseconds(double amount, int64_t unitMs) {
     const double ms = std::round(amount * static_cast<double>(unitMs));
-    constexpr double LIMIT = 1e15;  // beyond any difference between the years 1 and 9999
+    constexpr double LIMIT = 1e15; // beyond any difference between the years 1 and 9999
     if (!(std::fabs(ms) <= LIMIT)) {
         throw engine::ArgumentError("time amount out of range");
     }
@@ -303,16 +287,21 @@ int64_t ToMilliseconds(double amount, int64_t unitMs)
 
 } // namespace
 
-DateTime DateTime::AddSeconds(double seconds) const { return AddMilliseconds(ToMilliseconds(seconds, MS_PER_SECOND)); }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddMilliseconds(ToMilliseconds(seconds, MS_PER_SECOND));
+}
 
-DateTime DateTime::AddMinutes(double minutes) const { return AddMilliseconds(ToMilliseconds(minutes, MS_PER_MINUTE)); }
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddMilliseconds(ToMilliseconds(minutes, MS_PER_MINUTE));
+}
 
-DateTime DateTime::AddHours(double hours) const { return AddMilliseconds(ToMilliseconds(hours, MS_PER_HOUR)); }
+DateTime DateTime::AddHours(double hours) const {
+    return AddMilliseconds(ToMilliseconds(hours, MS_PER_HOUR));
+}
 
 DateTime DateTime::AddDays(double days) const { return AddMilliseconds(ToMilliseconds(days, MS_PER_DAY)); }
 
-double DateTime::TotalSecondsBetween(const DateTime& from, const DateTime& to) noexcept
-{
+double DateTime::TotalSecondsBetween(const DateTime& from, const DateTime& to) noexcept {
     return static_cast<double>(to.mMs - from.mMs) / 1000.0;
 }
 
@@ -322,22 +311,18 @@ int DateTime::Month() const noexcept { return CivilFromDays(FloorDiv(mMs, MS_PER
 
 int DateTime::Day() const noexcept { return CivilFromDays(FloorDiv(mMs, MS_PER_DAY)).day; }
 
-int DateTime::Hour() const noexcept
-{
+int DateTime::Hour() const noexcept {
     return static_cast<int>((mMs - FloorDiv(mMs, MS_PER_DAY) * MS_PER_DAY) / MS_PER_HOUR);
 }
 
-int DateTime::Minute() const noexcept
-{
+int DateTime::Minute() const noexcept {
     return static_cast<int>((mMs - FloorDiv(mMs, MS_PER_DAY) * MS_PER_DAY) / MS_PER_MINUTE % 60);
 }
 
-int DateTime::Second() const noexcept
-{
+int DateTime::Second() const noexcept {
     return static_cast<int>((mMs - FloorDiv(mMs, MS_PER_DAY) * MS_PER_DAY) / MS_PER_SECOND % 60);
 }
 
-int DateTime::Millisecond() const noexcept
-{
+int DateTime::Millisecond() const noexcept {
     return static_cast<int>((mMs - FloorDiv(mMs, MS_PER_DAY) * MS_PER_DAY) % MS_PER_SECOND);
 }

@@ -21,8 +21,8 @@ public:
     static DateTime Parse(std::string_view text);
 
     // Out-of-range fields or results throw engine::ArgumentError.
-    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                              int second = 0, int millisecond = 0);
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
     // Milliseconds since 1970-01-01 00:00:00 local time.
     static DateTime FromLocalMs(int64_t ms);
     int64_t ToLocalMs() const noexcept { return mMs; }
@@ -60,8 +60,8 @@ public:
     static const DateTime MaxValue;
 
 private:
-    static constexpr int64_t MIN_MS = -62135596800000;  // 0001-01-01 00:00:00.000
-    static constexpr int64_t MAX_MS = 253402300799999;  // 9999-12-31 23:59:59.999
+    static constexpr int64_t MIN_MS = -62135596800000; // 0001-01-01 00:00:00.000
+    static constexpr int64_t MAX_MS = 253402300799999; // 9999-12-31 23:59:59.999
 
     explicit constexpr DateTime(int64_t ms) noexcept : mMs(ms) {}
 

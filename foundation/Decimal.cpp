@@ -13,8 +13,7 @@ using u128 = unsigned __int128;
 
 constexpr u128 MAX_MANTISSA = (static_cast<u128>(1) << 96) - 1;
 
-constexpr u128 MakePow10(int n)
-{
+constexpr u128 MakePow10(int n) {
     u128 value = 1;
     for (int i = 0; i < n; ++i) {
         value *= 10;
@@ -38,8 +37,7 @@ constexpr u128 Pow10(int n) { return POW10.values[n]; }
 struct U192 {
     uint64_t w[3] = {0, 0, 0};
 
-    static U192 From(u128 value)
-    {
+    static U192 From(u128 value) {
         return U192{{static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64), 0}};
     }
 
@@ -47,8 +45,7 @@ struct U192 {
     u128 Low128() const { return (static_cast<u128>(w[1]) << 64) | w[0]; }
     bool IsZero() const { return (w[0] | w[1] | w[2]) == 0; }
 
-    int BitLength() const
-    {
+    int BitLength() const {
         for (int i = 2; i >= 0; --i) {
             if (w[i] != 0) {
                 return 64 * i + (64 - std::countl_zero(w[i]));
@@ -57,8 +54,7 @@ struct U192 {
         return 0;
     }
 
-    void MulSmall(uint64_t factor)
-    {
+    void MulSmall(uint64_t factor) {
         u128 carry = 0;
         for (uint64_t& limb : w) {
             const u128 product = static_cast<u128>(limb) * factor + carry;
@@ -68,8 +64,7 @@ struct U192 {
     }
 
     // Returns the remainder.
-    uint64_t DivSmall(uint64_t divisor)
-    {
+    uint64_t DivSmall(uint64_t divisor) {
         u128 remainder = 0;
         for (int i = 2; i >= 0; --i) {
             const u128 current = (remainder << 64) | w[i];
@@ -79,8 +74,7 @@ struct U192 {
         return static_cast<uint64_t>(remainder);
     }
 
-    void Add(const U192& other)
-    {
+    void Add(const U192& other) {
         uint64_t carry = 0;
         for (int i = 0; i < 3; ++i) {
             const u128 sum = static_cast<u128>(w[i]) + other.w[i] + carry;
@@ -90,8 +84,7 @@ struct U192 {
     }
 
     // Requires *this >= other.
-    void Sub(const U192& other)
-    {
+    void Sub(const U192& other) {
         uint64_t borrow = 0;
         for (int i = 0; i < 3; ++i) {
             const uint64_t a = w[i];
@@ -101,8 +94,7 @@ struct U192 {
         }
     }
 
-    friend std::strong_ordering operator<=>(const U192& a, const U192& b)
-    {
+    friend std::strong_ordering operator<=>(const U192& a, const U192& b) {
         for (int i = 2; i >= 0; --i) {
             if (a.w[i] != b.w[i]) {
                 return a.w[i] <=> b.w[i];
@@ -112,15 +104,14 @@ struct U192 {
     }
 };
 
-U192 Multiply96(u128 a, u128 b)
-{
+U192 Multiply96(u128 a, u128 b) {
     const uint64_t a0 = static_cast<uint64_t>(a);
     const uint64_t a1 = static_cast<uint64_t>(a >> 64);
     const uint64_t b0 = static_cast<uint64_t>(b);
     const uint64_t b1 = static_cast<uint64_t>(b >> 64);
     const u128 low = static_cast<u128>(a0) * b0;
-    const u128 cross = static_cast<u128>(a0) * b1 + static_cast<u128>(a1) * b0;  // < 2^97
-    const u128 high = static_cast<u128>(a1) * b1;                                // < 2^64
+    const u128 cross = static_cast<u128>(a0) * b1 + static_cast<u128>(a1) * b0; // < 2^97
+    const u128 high = static_cast<u128>(a1) * b1;                               // < 2^64
     U192 result = U192::From(low);
     U192 shifted{{0, static_cast<uint64_t>(cross), static_cast<uint64_t>(cross >> 64)}};
     result.Add(shifted);
@@ -129,8 +120,7 @@ U192 Multiply96(u128 a, u128 b)
 }
 
 // mantissa * 10^exponent for a 96-bit mantissa and exponent 0..28 (at most 190 bits).
-U192 Scale192(u128 mantissa, int exponent)
-{
+U192 Scale192(u128 mantissa, int exponent) {
     U192 value = U192::From(mantissa);
     while (exponent > 0) {
         const int step = std::min(exponent, 19);
@@ -140,8 +130,7 @@ U192 Scale192(u128 mantissa, int exponent)
     return value;
 }
 
-bool RoundsUp(uint64_t lastDigit, bool sticky, bool odd)
-{
+bool RoundsUp(uint64_t lastDigit, bool sticky, bool odd) {
     return lastDigit > 5 || (lastDigit == 5 && (sticky || odd));
 }
 
@@ -149,8 +138,7 @@ bool RoundsUp(uint64_t lastDigit, bool sticky, bool odd)
 
 // Brings an exact intermediate to at most 28 places and 96 bits, dropping as few digits as
 // possible and rounding half to even.
-Decimal Finish(U192 mantissa, int scale, bool negative)
-{
+Decimal Finish(U192 mantissa, int scale, bool negative) {
     if (mantissa.FitsMantissa() && scale <= Decimal::MAX_SCALE) {
         return Decimal::FromParts(mantissa.Low128(), scale, negative);
     }
@@ -196,16 +184,14 @@ Decimal Finish(U192 mantissa, int scale, bool negative)
     return Decimal::FromParts(mantissa.Low128(), scale, negative);
 }
 
-Decimal Finish128(u128 mantissa, int scale, bool negative)
-{
+Decimal Finish128(u128 mantissa, int scale, bool negative) {
     if (mantissa <= MAX_MANTISSA && scale <= Decimal::MAX_SCALE) {
         return Decimal::FromParts(mantissa, scale, negative);
     }
     return Finish(U192::From(mantissa), scale, negative);
 }
 
-std::string MantissaDigits(u128 value)
-{
+std::string MantissaDigits(u128 value) {
     if (value == 0) {
         return "0";
     }
@@ -230,8 +216,7 @@ enum class RoundMode {
 };
 
 // Drops `digits` places from the mantissa under the given mode; digits 1..28.
-u128 DropPlaces(u128 mantissa, int digits, bool negative, RoundMode mode)
-{
+u128 DropPlaces(u128 mantissa, int digits, bool negative, RoundMode mode) {
     u128 quotient;
     u128 remainder;
     if (mantissa <= std::numeric_limits<uint64_t>::max() && digits <= 19) {
@@ -267,8 +252,7 @@ u128 DropPlaces(u128 mantissa, int digits, bool negative, RoundMode mode)
     return up ? quotient + 1 : quotient;
 }
 
-Decimal RoundToPlaces(const Decimal& value, int decimals, RoundMode mode)
-{
+Decimal RoundToPlaces(const Decimal& value, int decimals, RoundMode mode) {
     if (value.Scale() <= decimals) {
         return value;
     }
@@ -278,8 +262,7 @@ Decimal RoundToPlaces(const Decimal& value, int decimals, RoundMode mode)
 
 // Builds a decimal from significant digits "d.ddd" and a power-of-ten exponent, as produced by
 // to_chars in scientific form.
-Decimal FromScientific(const char* begin, const char* end, bool negative)
-{
+Decimal FromScientific(const char* begin, const char* end, bool negative) {
     u128 digits = 0;
     int fractionDigits = 0;
     bool inFraction = false;
@@ -333,8 +316,7 @@ Decimal FromScientific(const char* begin, const char* end, bool negative)
 }
 
 template <class Real>
-Decimal FromReal(Real value, int significantDigits)
-{
+Decimal FromReal(Real value, int significantDigits) {
     if (!std::isfinite(value)) {
         ThrowOverflow();
     }
@@ -348,8 +330,7 @@ Decimal FromReal(Real value, int significantDigits)
 }
 
 template <class Real>
-Real ToReal(const Decimal& value)
-{
+Real ToReal(const Decimal& value) {
     const u128 mantissa = value.Mantissa();
     constexpr int EXACT_BITS = std::numeric_limits<Real>::digits;
     constexpr int EXACT_POW10 = std::is_same_v<Real, float> ? 10 : 22;
@@ -373,8 +354,7 @@ Decimal Decimal::FromFloat(float value) { return FromReal(value, 7); }
 
 Decimal Decimal::FromDouble(double value) { return FromReal(value, 15); }
 
-std::optional<Decimal> Decimal::TryParse(std::string_view text)
-{
+std::optional<Decimal> Decimal::TryParse(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
@@ -447,8 +427,7 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text)
     }
 }
 
-Decimal Decimal::Parse(std::string_view text)
-{
+Decimal Decimal::Parse(std::string_view text) {
     if (auto value = TryParse(text)) {
         return *value;
     }
@@ -466,8 +445,7 @@ Decimal Decimal::Parse(std::string_view text)
 
 namespace {
 
-Decimal AddMagnitudes(u128 ma, bool negA, u128 mb, bool negB, int scale)
-{
+Decimal AddMagnitudes(u128 ma, bool negA, u128 mb, bool negB, int scale) {
     if (negA == negB) {
         return Finish128(ma + mb, scale, negA);
     }
@@ -477,8 +455,7 @@ Decimal AddMagnitudes(u128 ma, bool negA, u128 mb, bool negB, int scale)
     return Finish128(mb - ma, scale, negB);
 }
 
-Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
-{
+Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB) {
     const bool negA = a.IsNegative();
     const bool negB = b.IsNegative() != negateB;
     const u128 ma = a.Mantissa();
@@ -512,8 +489,7 @@ Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB)
 
 } // namespace
 
-Decimal Decimal::AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB)
-{
+Decimal Decimal::AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB) {
     Decimal a;
     a.mLo = aLo;
     a.mMeta = aMeta;
@@ -523,8 +499,7 @@ Decimal Decimal::AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bM
     return AddSigned(a, b, negateB);
 }
 
-Decimal Decimal::MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta)
-{
+Decimal Decimal::MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta) {
     Decimal a;
     a.mLo = aLo;
     a.mMeta = aMeta;
@@ -542,8 +517,7 @@ Decimal Decimal::MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64
     return Finish(Multiply96(ma, mb), scale, negative);
 }
 
-Decimal operator/(Decimal a, Decimal b)
-{
+Decimal operator/(Decimal a, Decimal b) {
     if (b.IsZero()) {
         throw DecimalDivideByZeroError("decimal division by zero");
     }
@@ -600,13 +574,9 @@ Decimal operator/(Decimal a, Decimal b)
     return Finish128(quotient, scale, negative);
 }
 
-Decimal Decimal::operator-() const noexcept
-{
-    return Raw(Mantissa(), Scale(), !IsNegative());
-}
+Decimal Decimal::operator-() const noexcept { return Raw(Mantissa(), Scale(), !IsNegative()); }
 
-std::strong_ordering Decimal::CompareSlow(Decimal a, Decimal b) noexcept
-{
+std::strong_ordering Decimal::CompareSlow(Decimal a, Decimal b) noexcept {
     const bool zeroA = a.IsZero();
     const bool zeroB = b.IsZero();
     if (zeroA && zeroB) {
@@ -632,18 +602,17 @@ float Decimal::ToFloat() const noexcept { return ToReal<float>(*this); }
 
 double Decimal::ToDouble() const noexcept { return ToReal<double>(*this); }
 
-int64_t Decimal::ToInt64() const
-{
+int64_t Decimal::ToInt64() const {
     const u128 whole = Mantissa() / Pow10(Scale());
     constexpr u128 LIMIT = static_cast<u128>(1) << 63;
     if (IsNegative() ? whole > LIMIT : whole >= LIMIT) {
         throw DecimalOverflowError("decimal " + ToString() + " does not fit a 64-bit integer");
     }
-    return IsNegative() ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole)) : static_cast<int64_t>(whole);
+    return IsNegative() ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole))
+                        : static_cast<int64_t>(whole);
 }
 
-int32_t Decimal::ToInt32() const
-{
+int32_t Decimal::ToInt32() const {
     const u128 whole = Mantissa() / Pow10(Scale());
     constexpr u128 LIMIT = static_cast<u128>(1) << 31;
     if (IsNegative() ? whole > LIMIT : whole >= LIMIT) {
@@ -653,8 +622,7 @@ int32_t Decimal::ToInt32() const
     return static_cast<int32_t>(IsNegative() ? -magnitude : magnitude);
 }
 
-Decimal Decimal::RoundSlow(uint64_t lo, uint64_t meta, int decimals, int mode)
-{
+Decimal Decimal::RoundSlow(uint64_t lo, uint64_t meta, int decimals, int mode) {
     Decimal value;
     value.mLo = lo;
     value.mMeta = meta;
@@ -665,13 +633,11 @@ Decimal Decimal::Truncate(Decimal value) { return RoundToPlaces(value, 0, RoundM
 
 Decimal Decimal::Round(Decimal value) { return RoundToPlaces(value, 0, RoundMode::HalfEven); }
 
-Decimal Decimal::Round(Decimal value, int decimals)
-{
+Decimal Decimal::Round(Decimal value, int decimals) {
     return Round(value, decimals, MidpointRounding::ToEven);
 }
 
-Decimal Decimal::Round(Decimal value, int decimals, MidpointRounding mode)
-{
+Decimal Decimal::Round(Decimal value, int decimals, MidpointRounding mode) {
     if (decimals < 0 || decimals > MAX_SCALE) {
         throw engine::ArgumentError("decimal places must be 0 to 28, not " + std::to_string(decimals));
     }
@@ -679,13 +645,9 @@ Decimal Decimal::Round(Decimal value, int decimals, MidpointRounding mode)
                          mode == MidpointRounding::ToEven ? RoundMode::HalfEven : RoundMode::HalfAway);
 }
 
-Decimal Decimal::Abs(Decimal value) noexcept
-{
-    return Raw(value.Mantissa(), value.Scale(), false);
-}
+Decimal Decimal::Abs(Decimal value) noexcept { return Raw(value.Mantissa(), value.Scale(), false); }
 
-std::string Decimal::ToString() const
-{
+std::string Decimal::ToString() const {
     std::string digits = MantissaDigits(Mantissa());
     if (Scale() > 0) {
         if (digits.size() <= static_cast<size_t>(Scale())) {

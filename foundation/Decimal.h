@@ -31,8 +31,7 @@ struct Pow10Tables {
     unsigned __int128 reciprocal[20];
 };
 
-constexpr Pow10Tables MakePow10Tables()
-{
+constexpr Pow10Tables MakePow10Tables() {
     Pow10Tables tables{};
     uint64_t power = 1;
     for (int k = 0; k < 20; ++k) {
@@ -48,8 +47,7 @@ constexpr Pow10Tables MakePow10Tables()
 inline constexpr Pow10Tables POW10_TABLES = MakePow10Tables();
 
 // value / 10^digits for digits 1..19, two multiplies instead of a hardware divide.
-constexpr uint64_t DivPow10(uint64_t value, int digits, uint64_t& remainder) noexcept
-{
+constexpr uint64_t DivPow10(uint64_t value, int digits, uint64_t& remainder) noexcept {
     const unsigned __int128 reciprocal = POW10_TABLES.reciprocal[digits];
     const unsigned __int128 low = static_cast<unsigned __int128>(value) * static_cast<uint64_t>(reciprocal);
     const unsigned __int128 high =
@@ -77,9 +75,7 @@ public:
     constexpr Decimal() noexcept = default;
 
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value) noexcept
-    {
+    requires(!std::same_as<T, bool>) constexpr Decimal(T value) noexcept {
         if constexpr (std::is_signed_v<T>) {
             if (value < 0) {
                 mMeta = NEGATIVE_BIT;
@@ -104,8 +100,7 @@ public:
 
     // Builds ±mantissa · 10^-scale from raw parts; a mantissa beyond 96 bits or a scale outside
     // 0..28 throws DecimalOverflowError.
-    static constexpr Decimal FromParts(unsigned __int128 mantissa, int scale, bool negative)
-    {
+    static constexpr Decimal FromParts(unsigned __int128 mantissa, int scale, bool negative) {
         if ((mantissa >> 96) != 0 || scale < 0 || scale > MAX_SCALE) {
             throw DecimalOverflowError("decimal parts out of range");
         }
@@ -151,8 +146,7 @@ public:
     constexpr int Scale() const noexcept { return static_cast<int>((mMeta >> SCALE_SHIFT) & 0xFF); }
     constexpr bool IsZero() const noexcept { return mLo == 0 && Hi() == 0; }
     constexpr bool IsNegative() const noexcept { return (mMeta & NEGATIVE_BIT) != 0; }
-    constexpr unsigned __int128 Mantissa() const noexcept
-    {
+    constexpr unsigned __int128 Mantissa() const noexcept {
         return (static_cast<unsigned __int128>(Hi()) << 64) | mLo;
     }
 
@@ -164,8 +158,7 @@ public:
 
 private:
     // Unchecked: the caller guarantees 96 bits and a scale of 0..28.
-    static constexpr Decimal Raw(unsigned __int128 mantissa, int scale, bool negative) noexcept
-    {
+    static constexpr Decimal Raw(unsigned __int128 mantissa, int scale, bool negative) noexcept {
         Decimal d;
         d.mLo = static_cast<uint64_t>(mantissa);
         d.mMeta = static_cast<uint64_t>(mantissa >> 64) | (static_cast<uint64_t>(scale) << SCALE_SHIFT) |
@@ -177,7 +170,8 @@ private:
     // hand everything else to the full implementations.
     static Decimal Add(Decimal a, Decimal b, bool negateB);
     // Out of line and cold, so the inline fast paths stay small; they take the raw words.
-    [[gnu::cold]] static Decimal AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta, bool negateB);
+    [[gnu::cold]] static Decimal AddSlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta,
+                                         bool negateB);
     [[gnu::cold]] static Decimal MultiplySlow(uint64_t aLo, uint64_t aMeta, uint64_t bLo, uint64_t bMeta);
     [[gnu::cold]] static std::strong_ordering CompareSlow(Decimal a, Decimal b) noexcept;
     // mode: 1 ceiling, 2 floor (the implementation's rounding modes).
@@ -202,8 +196,7 @@ inline constexpr Decimal Decimal::Zero = Decimal(0);
 inline constexpr Decimal Decimal::One = Decimal(1);
 inline constexpr Decimal Decimal::MinusOne = Decimal(-1);
 
-inline Decimal Decimal::Add(Decimal a, Decimal b, bool negateB)
-{
+inline Decimal Decimal::Add(Decimal a, Decimal b, bool negateB) {
     const int diff = a.Scale() - b.Scale();
     if (a.Hi() == 0 && b.Hi() == 0 && diff <= 19 && diff >= -19) [[likely]] {
         const bool negA = a.IsNegative();
@@ -235,8 +228,7 @@ inline Decimal operator+(Decimal a, Decimal b) { return Decimal::Add(a, b, false
 
 inline Decimal operator-(Decimal a, Decimal b) { return Decimal::Add(a, b, true); }
 
-inline Decimal operator*(Decimal a, Decimal b)
-{
+inline Decimal operator*(Decimal a, Decimal b) {
     if (a.Hi() == 0 && b.Hi() == 0) [[likely]] {
         const unsigned __int128 product = static_cast<unsigned __int128>(a.mLo) * b.mLo;
         const int scale = a.Scale() + b.Scale();
@@ -247,8 +239,7 @@ inline Decimal operator*(Decimal a, Decimal b)
     return Decimal::MultiplySlow(a.mLo, a.mMeta, b.mLo, b.mMeta);
 }
 
-inline std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept
-{
+inline std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept {
     if (a.Scale() != b.Scale()) {
         return Decimal::CompareSlow(a, b);
     }
@@ -260,8 +251,7 @@ inline std::strong_ordering operator<=>(Decimal a, Decimal b) noexcept
     return a.IsNegative() ? 0 <=> magnitude : magnitude;
 }
 
-inline Decimal Decimal::Ceiling(Decimal value)
-{
+inline Decimal Decimal::Ceiling(Decimal value) {
     const int scale = value.Scale();
     if (scale == 0) {
         return value;
@@ -274,8 +264,7 @@ inline Decimal Decimal::Ceiling(Decimal value)
     return RoundSlow(value.mLo, value.mMeta, 0, 1);
 }
 
-inline Decimal Decimal::Floor(Decimal value)
-{
+inline Decimal Decimal::Floor(Decimal value) {
     const int scale = value.Scale();
     if (scale == 0) {
         return value;

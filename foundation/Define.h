@@ -46,7 +46,7 @@ public:
     static constexpr const char* STAGE_BATTLE_NUM = "やっつけた敵の数 {0}";
     // Indexed by equipment kind − 1 (kinds 1 to 6).
     static constexpr std::array<const char*, 6> TOAST_GET_EQUIP_ITEM = {
-        "入手！武器 {0}", "入手！体防具 {0}", "入手！頭防具 {0}",
+        "入手！武器 {0}",   "入手！体防具 {0}", "入手！頭防具 {0}",
         "入手！手防具 {0}", "入手！足防具 {0}", "入手！その他装備 {0}",
     };
     static constexpr const char* TOAST_GET_POWERUP_ITEM = "入手！強化素材 {0}";

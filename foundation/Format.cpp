@@ -12,13 +12,12 @@ namespace {
 // numeric kind is brought to this form first, so patterns round one exact decimal text.
 struct DigitNumber {
     bool negative = false;
-    std::string digits;  // no leading or trailing zeros; empty for zero
+    std::string digits; // no leading or trailing zeros; empty for zero
     int point = 0;
 
     bool IsZero() const { return digits.empty(); }
 
-    void Trim()
-    {
+    void Trim() {
         const size_t first = digits.find_first_not_of('0');
         if (first == std::string::npos) {
             digits.clear();
@@ -32,8 +31,7 @@ struct DigitNumber {
 
     // Half away from zero at `decimals` places. A value that rounds to zero loses its sign, so
     // -0.04 through "0.0" prints "0.0", never "-0.0".
-    void RoundAt(int decimals)
-    {
+    void RoundAt(int decimals) {
         const int keep = point + decimals;
         if (keep >= static_cast<int>(digits.size())) {
             return;
@@ -63,8 +61,7 @@ struct DigitNumber {
         }
     }
 
-    std::string IntegerDigits() const
-    {
+    std::string IntegerDigits() const {
         if (point <= 0) {
             return {};
         }
@@ -73,8 +70,7 @@ struct DigitNumber {
         return result;
     }
 
-    std::string FractionDigits() const
-    {
+    std::string FractionDigits() const {
         if (static_cast<int>(digits.size()) <= point) {
             return {};
         }
@@ -85,8 +81,7 @@ struct DigitNumber {
     }
 };
 
-DigitNumber FromUnsigned(uint64_t value, bool negative)
-{
+DigitNumber FromUnsigned(uint64_t value, bool negative) {
     DigitNumber number;
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof(buffer), value).ptr;
@@ -100,14 +95,12 @@ DigitNumber FromUnsigned(uint64_t value, bool negative)
     return number;
 }
 
-DigitNumber FromSigned(int64_t value)
-{
+DigitNumber FromSigned(int64_t value) {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     return FromUnsigned(magnitude, value < 0);
 }
 
-DigitNumber FromDecimal(const Decimal& value)
-{
+DigitNumber FromDecimal(const Decimal& value) {
     DigitNumber number;
     number.digits = Decimal::Abs(value).ToString();
     const size_t dot = number.digits.find('.');
@@ -122,15 +115,14 @@ DigitNumber FromDecimal(const Decimal& value)
 
 // A float is taken to 7 significant digits and a double to 15 before any further rounding.
 template <class Real>
-DigitNumber FromReal(Real value, int significantDigits)
-{
+DigitNumber FromReal(Real value, int significantDigits) {
     DigitNumber number;
     if (value == 0) {
         return number;
     }
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value), std::chars_format::scientific,
-                                   significantDigits - 1)
+    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
+                                   std::chars_format::scientific, significantDigits - 1)
                          .ptr;
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p) {
@@ -153,8 +145,7 @@ DigitNumber FromReal(Real value, int significantDigits)
 }
 
 template <class Real>
-std::optional<std::string> NonFiniteText(Real value)
-{
+std::optional<std::string> NonFiniteText(Real value) {
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -166,8 +157,7 @@ std::optional<std::string> NonFiniteText(Real value)
 
 // General form at the given significant digits: fixed notation for exponents -4 to precision-1,
 // otherwise "d.dddE+XX"; no trailing zeros.
-std::string GeneralText(DigitNumber number, int precision)
-{
+std::string GeneralText(DigitNumber number, int precision) {
     if (number.IsZero()) {
         return "0";
     }
@@ -198,8 +188,7 @@ std::string GeneralText(DigitNumber number, int precision)
     return out;
 }
 
-std::string GroupThousands(const std::string& integer)
-{
+std::string GroupThousands(const std::string& integer) {
     std::string out;
     const size_t length = integer.size();
     for (size_t i = 0; i < length; ++i) {
@@ -211,24 +200,22 @@ std::string GroupThousands(const std::string& integer)
     return out;
 }
 
-bool IsStandardPattern(std::string_view pattern)
-{
-    if (pattern.empty() || !((pattern[0] >= 'A' && pattern[0] <= 'Z') || (pattern[0] >= 'a' && pattern[0] <= 'z'))) {
+bool IsStandardPattern(std::string_view pattern) {
+    if (pattern.empty() ||
+        !((pattern[0] >= 'A' && pattern[0] <= 'Z') || (pattern[0] >= 'a' && pattern[0] <= 'z'))) {
         return false;
     }
     return std::all_of(pattern.begin() + 1, pattern.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
            pattern.size() <= 3;
 }
 
-[[noreturn]] void ThrowUnsupported(std::string_view pattern)
-{
+[[noreturn]] void ThrowUnsupported(std::string_view pattern) {
     throw engine::ArgumentError("unsupported number pattern \"" + std::string(pattern) + "\"");
 }
 
 // "P" and "Pn": the value times 100 with n places (2 when omitted), digits grouped by three, the
 // percent sign directly after the number as Japanese texts write it ("150%").
-std::string PercentText(DigitNumber number, std::string_view pattern)
-{
+std::string PercentText(DigitNumber number, std::string_view pattern) {
     if (pattern[0] != 'P' && pattern[0] != 'p') {
         ThrowUnsupported(pattern);
     }
@@ -249,8 +236,7 @@ std::string PercentText(DigitNumber number, std::string_view pattern)
 }
 
 // Splits a custom pattern at the ';' that are not quoted or escaped.
-std::vector<std::string_view> SplitSections(std::string_view pattern)
-{
+std::vector<std::string_view> SplitSections(std::string_view pattern) {
     std::vector<std::string_view> sections;
     size_t start = 0;
     char quote = 0;
@@ -284,8 +270,7 @@ struct SectionLayout {
 // Walks a section the way the emitter does, calling onLiteral for copied text and onPlaceholder
 // for each '0' or '#' (with its side of the point) and onPoint for the first '.'.
 template <class Literal, class Placeholder, class Point>
-void WalkSection(std::string_view section, Literal onLiteral, Placeholder onPlaceholder, Point onPoint)
-{
+void WalkSection(std::string_view section, Literal onLiteral, Placeholder onPlaceholder, Point onPoint) {
     bool seenPoint = false;
     for (size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
@@ -310,8 +295,7 @@ void WalkSection(std::string_view section, Literal onLiteral, Placeholder onPlac
     }
 }
 
-SectionLayout ScanSection(std::string_view section)
-{
+SectionLayout ScanSection(std::string_view section) {
     SectionLayout layout;
     int firstIntegerZero = -1;
     WalkSection(
@@ -342,8 +326,7 @@ SectionLayout ScanSection(std::string_view section)
 }
 
 std::string EmitSection(std::string_view section, const SectionLayout& layout, const DigitNumber& number,
-                        bool writeSign)
-{
+                        bool writeSign) {
     std::string integer = number.IntegerDigits();
     if (static_cast<int>(integer.size()) < layout.minIntegerDigits) {
         integer.insert(0, static_cast<size_t>(layout.minIntegerDigits) - integer.size(), '0');
@@ -398,8 +381,7 @@ std::string EmitSection(std::string_view section, const SectionLayout& layout, c
 // (to the first one when there is none). Only the first section prints "-" for a negative value.
 // "0", "#", ".", quoted text, backslash escapes and "%" (times 100) are understood; every other
 // character, ',' included, is copied as it is.
-std::string CustomText(const DigitNumber& value, std::string_view pattern)
-{
+std::string CustomText(const DigitNumber& value, std::string_view pattern) {
     const std::vector<std::string_view> sections = SplitSections(pattern);
     auto sectionFor = [&](size_t wanted) -> size_t {
         if (wanted < sections.size() && !sections[wanted].empty()) {
@@ -430,8 +412,7 @@ std::string CustomText(const DigitNumber& value, std::string_view pattern)
     return EmitSection(sections[index], layout, number, index == 0);
 }
 
-std::string NumberText(const DigitNumber& number, std::string_view pattern)
-{
+std::string NumberText(const DigitNumber& number, std::string_view pattern) {
     if (IsStandardPattern(pattern)) {
         return PercentText(number, pattern);
     }
@@ -440,8 +421,7 @@ std::string NumberText(const DigitNumber& number, std::string_view pattern)
 
 } // namespace
 
-std::string FormatArg::ToText(std::string_view pattern) const
-{
+std::string FormatArg::ToText(std::string_view pattern) const {
     switch (mKind) {
     case Kind::Text:
         return std::string(mText);
@@ -452,25 +432,27 @@ std::string FormatArg::ToText(std::string_view pattern) const
     case Kind::Signed:
         return pattern.empty() ? std::to_string(mSigned) : NumberText(FromSigned(mSigned), pattern);
     case Kind::Unsigned:
-        return pattern.empty() ? std::to_string(mUnsigned) : NumberText(FromUnsigned(mUnsigned, false), pattern);
+        return pattern.empty() ? std::to_string(mUnsigned)
+                               : NumberText(FromUnsigned(mUnsigned, false), pattern);
     case Kind::Decimal:
         return pattern.empty() ? mDecimal.ToString() : NumberText(FromDecimal(mDecimal), pattern);
     case Kind::Float:
         if (auto text = NonFiniteText(mFloat)) {
             return *text;
         }
-        return pattern.empty() ? GeneralText(FromReal(mFloat, 7), 7) : NumberText(FromReal(mFloat, 7), pattern);
+        return pattern.empty() ? GeneralText(FromReal(mFloat, 7), 7)
+                               : NumberText(FromReal(mFloat, 7), pattern);
     case Kind::Double:
         if (auto text = NonFiniteText(mDouble)) {
             return *text;
         }
-        return pattern.empty() ? GeneralText(FromReal(mDouble, 15), 15) : NumberText(FromReal(mDouble, 15), pattern);
+        return pattern.empty() ? GeneralText(FromReal(mDouble, 15), 15)
+                               : NumberText(FromReal(mDouble, 15), pattern);
     }
     return {};
 }
 
-std::string StringFormatArgs(std::string_view format, std::span<const FormatArg> args)
-{
+std::string StringFormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16);
     size_t i = 0;
@@ -502,7 +484,8 @@ std::string StringFormatArgs(std::string_view format, std::span<const FormatArg>
         const std::string_view body = format.substr(i + 1, close - i - 1);
         const size_t colon = body.find(':');
         const std::string_view indexText = body.substr(0, colon);
-        const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
+        const std::string_view pattern =
+            colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
         size_t index = 0;
         const auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         const bool validIndex = !indexText.empty() && parsed.ec == std::errc() &&
@@ -512,8 +495,7 @@ std::string StringFormatArgs(std::string_view format, std::span<const FormatArg>
             try {
                 out += args[index].ToText(pattern);
                 written = true;
-            } catch (const engine::GameError&) {
-            }
+            } catch (const engine::GameError&) {}
         }
         if (!written) {
             out += placeholder;

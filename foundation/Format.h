@@ -23,9 +23,8 @@ public:
     };
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) noexcept
-    {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
+    noexcept {
         if constexpr (std::is_signed_v<T>) {
             mKind = Kind::Signed;
             mSigned = static_cast<int64_t>(value);
@@ -70,8 +69,7 @@ private:
 std::string StringFormatArgs(std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
-std::string StringFormat(std::string_view format, const Args&... args)
-{
+std::string StringFormat(std::string_view format, const Args&... args) {
     if constexpr (sizeof...(Args) == 0) {
         return StringFormatArgs(format, {});
     } else {
@@ -84,9 +82,7 @@ std::string StringFormat(std::string_view format, const Args&... args)
 // "0.#", "+#;-#;0", and "P0" (percent). An empty pattern gives the plain form. A pattern that is
 // not understood throws engine::ArgumentError.
 template <class T>
-    requires((std::integral<T> && !std::same_as<T, bool>) || std::same_as<T, float> ||
-             std::same_as<T, double> || std::same_as<T, Decimal>)
-std::string FormatNumber(const T& value, std::string_view pattern)
-{
+requires((std::integral<T> && !std::same_as<T, bool>) || std::same_as<T, float> || std::same_as<T, double> ||
+         std::same_as<T, Decimal>) std::string FormatNumber(const T& value, std::string_view pattern) {
     return FormatArg(value).ToText(pattern);
 }

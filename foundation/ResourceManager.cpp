@@ -21,13 +21,17 @@ constexpr std::array<std::array<const char*, 2>, 4> INFO_ICON_NAMES = {{
 
 } // namespace
 
-std::string ResourceManager::CharacterFaceIconPath(int face) { return Numbered("Sprites/Image/Character/Face/", face); }
+std::string ResourceManager::CharacterFaceIconPath(int face) {
+    return Numbered("Sprites/Image/Character/Face/", face);
+}
 std::string ResourceManager::CharacterFullBadyImagePath(int face) {
     return Numbered("Sprites/Image/Character/FullBady/", face);
 }
 std::string ResourceManager::SlimeFaceIconPath(int face) { return Numbered("Sprites/Image/Slime/", face); }
 std::string ResourceManager::EquipItemIconPath(int id) { return Numbered("Sprites/Icon/Item/Equip/", id); }
-std::string ResourceManager::SkillChipIconPath(int id) { return Numbered("Sprites/Icon/Item/SkillChip/", id); }
+std::string ResourceManager::SkillChipIconPath(int id) {
+    return Numbered("Sprites/Icon/Item/SkillChip/", id);
+}
 std::string ResourceManager::ItemChipIconPath(int id) { return Numbered("Sprites/Icon/Item/ItemChip/", id); }
 std::string ResourceManager::OtherItemIconPath(int id) { return Numbered("Sprites/Icon/Item/Other/", id); }
 std::string ResourceManager::TalentIconPath(int id) { return Numbered("Sprites/Icon/Item/Talent/", id); }
@@ -36,12 +40,18 @@ std::string ResourceManager::EnemyIconPath(int id) { return Numbered("Sprites/Ic
 std::string ResourceManager::NpcIconPath(int id) { return Numbered("Sprites/Icon/Npc/", id); }
 std::string ResourceManager::AddStateIconPath(int id) { return Numbered("Sprites/Icon/State/", id); }
 std::string ResourceManager::ClassIconPath(int cls) { return Numbered("Sprites/Icon/Menu/class_", cls); }
-std::string ResourceManager::RareRankIconPath(int rareRank) { return Numbered("Sprites/Icon/Menu/rare", rareRank); }
+std::string ResourceManager::RareRankIconPath(int rareRank) {
+    return Numbered("Sprites/Icon/Menu/rare", rareRank);
+}
 std::string ResourceManager::StageButtonIconPath(bool isMenu) {
     return std::string("Sprites/Icon/Menu/") + (isMenu ? "stage" : "goback");
 }
-std::string ResourceManager::StageThumbnailPath(int id) { return Numbered("Sprites/Image/Dungeon/Thumb/", id); }
-std::string ResourceManager::StageBackgroundPath(int id) { return Numbered("Sprites/Image/Dungeon/Background/", id); }
+std::string ResourceManager::StageThumbnailPath(int id) {
+    return Numbered("Sprites/Image/Dungeon/Thumb/", id);
+}
+std::string ResourceManager::StageBackgroundPath(int id) {
+    return Numbered("Sprites/Image/Dungeon/Background/", id);
+}
 std::string ResourceManager::TransparencyImagePath() { return "Sprites/Image/one_pixel_transparency"; }
 std::string ResourceManager::MultiItemTableInfoIconPath(int kind, int index) {
     std::string path = "Sprites/Icon/Menu/";
@@ -52,11 +62,15 @@ std::string ResourceManager::MultiItemTableInfoIconPath(int kind, int index) {
     return path;
 }
 
-ResourceManager::SpritePtr ResourceManager::GetCharacterFaceIcon(int face) { return Load(CharacterFaceIconPath(face)); }
+ResourceManager::SpritePtr ResourceManager::GetCharacterFaceIcon(int face) {
+    return Load(CharacterFaceIconPath(face));
+}
 ResourceManager::SpritePtr ResourceManager::GetCharacterFullBadyImage(int face) {
     return Load(CharacterFullBadyImagePath(face));
 }
-ResourceManager::SpritePtr ResourceManager::GetSlimeFaceIcon(int face) { return Load(SlimeFaceIconPath(face)); }
+ResourceManager::SpritePtr ResourceManager::GetSlimeFaceIcon(int face) {
+    return Load(SlimeFaceIconPath(face));
+}
 ResourceManager::SpritePtr ResourceManager::GetEquipItemIcon(int id) { return Load(EquipItemIconPath(id)); }
 ResourceManager::SpritePtr ResourceManager::GetSkillChipIcon(int id) { return Load(SkillChipIconPath(id)); }
 ResourceManager::SpritePtr ResourceManager::GetItemChipIcon(int id) { return Load(ItemChipIconPath(id)); }
@@ -67,10 +81,16 @@ ResourceManager::SpritePtr ResourceManager::GetEnemyIcon(int id) { return Load(E
 ResourceManager::SpritePtr ResourceManager::GetNpcIcon(int id) { return Load(NpcIconPath(id)); }
 ResourceManager::SpritePtr ResourceManager::GetAddStateIcon(int id) { return Load(AddStateIconPath(id)); }
 ResourceManager::SpritePtr ResourceManager::GetClassIcon(int cls) { return Load(ClassIconPath(cls)); }
-ResourceManager::SpritePtr ResourceManager::GetRareRankIcon(int rareRank) { return Load(RareRankIconPath(rareRank)); }
-ResourceManager::SpritePtr ResourceManager::GetStageButtonIcon(bool isMenu) { return Load(StageButtonIconPath(isMenu)); }
+ResourceManager::SpritePtr ResourceManager::GetRareRankIcon(int rareRank) {
+    return Load(RareRankIconPath(rareRank));
+}
+ResourceManager::SpritePtr ResourceManager::GetStageButtonIcon(bool isMenu) {
+    return Load(StageButtonIconPath(isMenu));
+}
 ResourceManager::SpritePtr ResourceManager::GetStageThumbnail(int id) { return Load(StageThumbnailPath(id)); }
-ResourceManager::SpritePtr ResourceManager::GetStageBackground(int id) { return Load(StageBackgroundPath(id)); }
+ResourceManager::SpritePtr ResourceManager::GetStageBackground(int id) {
+    return Load(StageBackgroundPath(id));
+}
 ResourceManager::SpritePtr ResourceManager::GetTransparencyImage() { return Load(TransparencyImagePath()); }
 
 ResourceManager::SpritePtr ResourceManager::GetCharacterBattleIcon() {

@@ -5,15 +5,15 @@
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 template <class T>
 T ParsePart(std::string_view part) {
     std::string_view s = part;
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     // from_chars takes '-' but not '+'; a '+' followed by another sign must still fail.
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
@@ -104,7 +104,8 @@ std::string StringUtil::RoundNum(int digits, int64_t num) {
     // 10^19 exceeds every 64-bit value, so from 19 digits on every number is shown as it is.
     if (digits >= 19) return std::to_string(num);
     int64_t limit = 1;
-    for (int i = 0; i < digits; ++i) limit *= 10;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
     if (num < limit) return std::to_string(num);
     return "+" + std::to_string(limit - 1);
 }

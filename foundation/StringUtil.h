@@ -19,8 +19,10 @@ public:
     // Splits at every `token`, skips empty parts and parses the rest as decimal integers (blanks
     // around a part and a leading sign allowed). A part that is not a number throws
     // NumberFormatError, as does one out of range.
-    static std::vector<int> ParseNumsArrayStringToIntList(std::string_view nums, char token = Define::CHAR_PERIOD);
-    static std::vector<int64_t> ParseNumsArrayStringToLongList(std::string_view nums, char token = Define::CHAR_PERIOD);
+    static std::vector<int> ParseNumsArrayStringToIntList(std::string_view nums,
+                                                          char token = Define::CHAR_PERIOD);
+    static std::vector<int64_t> ParseNumsArrayStringToLongList(std::string_view nums,
+                                                               char token = Define::CHAR_PERIOD);
     static std::string ParseNumsArrayToString(const std::vector<int>& nums);
 
     // num while it is below 10^digits, else "+" and 10^digits − 1 (digits 4: "+9999").

@@ -303,15 +303,15 @@ std::string Unescape(std::string_view text) {
 void AddLine(std::string_view path, int lineNo, std::string_view line) {
     size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
-        throw TextTableError("TextManager Init failed: " + std::string(path) + " line " + std::to_string(lineNo) +
-                             " has no tab");
+        throw TextTableError("TextManager Init failed: " + std::string(path) + " line " +
+                             std::to_string(lineNo) + " has no tab");
     }
     std::string key(line.substr(0, tab));
     std::string_view rest = line.substr(tab + 1);
     std::string_view text = rest.substr(0, rest.find('\t'));
     if (!sDictionary.emplace(key, Unescape(text)).second) {
-        throw TextTableError("TextManager Init failed: " + std::string(path) + " line " + std::to_string(lineNo) +
-                             " repeats key " + key);
+        throw TextTableError("TextManager Init failed: " + std::string(path) + " line " +
+                             std::to_string(lineNo) + " repeats key " + key);
     }
 }
 
@@ -359,11 +359,16 @@ const std::array<std::string_view, TextManager::KEY_COUNT>& TextManager::KeyName
 
 std::string_view TextManager::AssetPath(LANGUAGE lang) {
     switch (lang) {
-    case LANGUAGE::ENGLISH: return "Texts/english";
-    case LANGUAGE::KOREAN: return "Texts/korean";
-    case LANGUAGE::JAPANESE: return "Texts/japanese";
-    case LANGUAGE::CHINESE: return "Texts/chinese";
-    case LANGUAGE::NONE: break;
+    case LANGUAGE::ENGLISH:
+        return "Texts/english";
+    case LANGUAGE::KOREAN:
+        return "Texts/korean";
+    case LANGUAGE::JAPANESE:
+        return "Texts/japanese";
+    case LANGUAGE::CHINESE:
+        return "Texts/chinese";
+    case LANGUAGE::NONE:
+        break;
     }
     return {};
 }

@@ -16,8 +16,7 @@
 
 namespace {
 
-ExpandableItemTransactionTable& Stock()
-{
+ExpandableItemTransactionTable& Stock() {
     ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("BaseData: the database is not open");
@@ -29,8 +28,7 @@ ExpandableItemTransactionTable& Stock()
 
 BaseData::~BaseData() = default;
 
-std::string BaseData::GetItemNameForList() const
-{
+std::string BaseData::GetItemNameForList() const {
     std::string name = GetItemName();
     if (GetSlotId() == Define::NO_SLOT) {
         return name;
@@ -38,22 +36,21 @@ std::string BaseData::GetItemNameForList() const
     return WrapRankColor(GetRareRank(), StringFormat("[{0}]{1}", GetSlotId(), name));
 }
 
-std::unique_ptr<BaseData> BaseData::Copy(int rareRank, int level, int levelLimit, int grade, int gradeValue) const
-{
+std::unique_ptr<BaseData> BaseData::Copy(int rareRank, int level, int levelLimit, int grade,
+                                         int gradeValue) const {
     return Copy(mAdapter, rareRank, level, levelLimit, grade, gradeValue);
 }
 
-bool BaseData::Equals(const BaseData* data) const
-{
+bool BaseData::Equals(const BaseData* data) const {
     if (data == nullptr) {
         return false;
     }
-    return RareRank() == data->RareRank() && Level() == data->Level() && LevelLimit() == data->LevelLimit()
-        && Grade() == data->Grade() && GradeValue() == data->GradeValue() && IsReleased() == data->IsReleased();
+    return RareRank() == data->RareRank() && Level() == data->Level() && LevelLimit() == data->LevelLimit() &&
+           Grade() == data->Grade() && GradeValue() == data->GradeValue() &&
+           IsReleased() == data->IsReleased();
 }
 
-std::shared_ptr<NextLevelSpecInfo> BaseData::NextInfo()
-{
+std::shared_ptr<NextLevelSpecInfo> BaseData::NextInfo() {
     if (Equals(mCopy.get())) {
         Log::I("BaseData#NextInfo exist");
         return mNextInfo;
@@ -64,15 +61,13 @@ std::shared_ptr<NextLevelSpecInfo> BaseData::NextInfo()
     return mNextInfo;
 }
 
-bool BaseData::IsPowerUpEnough(std::vector<bool>* enoughFlgs)
-{
+bool BaseData::IsPowerUpEnough(std::vector<bool>* enoughFlgs) {
     Log::I("BaseData#IsPowerUpEnough");
     std::shared_ptr<NextLevelSpecInfo> info = NextInfo();
     return IsPowerUpEnough(info.get(), enoughFlgs);
 }
 
-bool BaseData::IsPowerUpEnough(const NextLevelSpecInfo* info, std::vector<bool>* enoughFlgs)
-{
+bool BaseData::IsPowerUpEnough(const NextLevelSpecInfo* info, std::vector<bool>* enoughFlgs) {
     if (info == nullptr) {
         return false;
     }
@@ -92,8 +87,7 @@ bool BaseData::IsPowerUpEnough(const NextLevelSpecInfo* info, std::vector<bool>*
     return result;
 }
 
-bool BaseData::TryPowerUp(bool& isSuccess, std::vector<IdAndNumPair>& useMaterialList)
-{
+bool BaseData::TryPowerUp(bool& isSuccess, std::vector<IdAndNumPair>& useMaterialList) {
     Log::I("BaseData#TryPowerUp");
     std::shared_ptr<NextLevelSpecInfo> info = NextInfo();
     if (!IsPowerUpEnough(info.get(), nullptr)) {
@@ -102,7 +96,8 @@ bool BaseData::TryPowerUp(bool& isSuccess, std::vector<IdAndNumPair>& useMateria
     }
     const std::size_t first = useMaterialList.size();
     if (info->mNeedMaterialList) {
-        useMaterialList.insert(useMaterialList.end(), info->mNeedMaterialList->begin(), info->mNeedMaterialList->end());
+        useMaterialList.insert(useMaterialList.end(), info->mNeedMaterialList->begin(),
+                               info->mNeedMaterialList->end());
     }
     ExpandableItemTransactionTable& stock = Stock();
     for (std::size_t i = first; i < useMaterialList.size(); ++i) {
@@ -121,13 +116,9 @@ bool BaseData::TryPowerUp(bool& isSuccess, std::vector<IdAndNumPair>& useMateria
     return true;
 }
 
-void BaseData::CommitPowerUp()
-{
-    Stock().SaveCache();
-}
+void BaseData::CommitPowerUp() { Stock().SaveCache(); }
 
-std::string BaseData::GetText(int textId)
-{
+std::string BaseData::GetText(int textId) {
     TextMasterTable* table = MyDatabase::Instance().GetTextMasterTable();
     if (table == nullptr) {
         return std::string();
@@ -145,13 +136,13 @@ std::string BaseData::GetText(int textId)
     auto found = sDefines.find(textId);
     if (found == sDefines.end()) {
         std::optional<TextMasterData> text = table->SelectFromPrimaryKey(textId);
-        found = sDefines.emplace(textId, text ? std::optional<std::string>(text->define) : std::nullopt).first;
+        found =
+            sDefines.emplace(textId, text ? std::optional<std::string>(text->define) : std::nullopt).first;
     }
     return found->second ? TextManager::Get(*found->second) : std::string();
 }
 
-std::string BaseData::WrapRankColor(int rank, const std::string& text)
-{
+std::string BaseData::WrapRankColor(int rank, const std::string& text) {
     switch (rank) {
     case 1:
         return "<color=#80FFFF>" + text + "</color>";
@@ -164,8 +155,7 @@ std::string BaseData::WrapRankColor(int rank, const std::string& text)
     }
 }
 
-std::string BaseData::RankedName(const std::string& name, int rank, int level)
-{
+std::string BaseData::RankedName(const std::string& name, int rank, int level) {
     std::string text = name;
     if (level > 0) {
         text += StringUtil::AddNumCode(level);
@@ -173,8 +163,7 @@ std::string BaseData::RankedName(const std::string& name, int rank, int level)
     return WrapRankColor(rank, text);
 }
 
-int64_t BaseData::GetStockNum(int itemId)
-{
+int64_t BaseData::GetStockNum(int itemId) {
     std::shared_ptr<ExpandableItemTransactionData> record = Stock().FindRecord(itemId);
     return record != nullptr ? record->GetNum() : 0;
 }

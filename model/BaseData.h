@@ -27,7 +27,7 @@ public:
 
     // nullptr for kinds without copies (stackable items, coin-shop entries).
     virtual std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
-        int grade, int gradeValue) const = 0;
+                                           int grade, int gradeValue) const = 0;
     virtual void ResetItemId(int newId) = 0;
     virtual std::optional<TextPair> GetInfoDetail1() const { return std::nullopt; }
     virtual std::optional<TextPair> GetInfoDetail2() const { return std::nullopt; }
@@ -38,7 +38,9 @@ public:
     virtual std::string GetBasePrices() const { return std::string(); }
     virtual int GetNeedCharacterLevel() const { return 0; }
     virtual bool GetIsReleased() const { return false; }
-    virtual std::optional<std::vector<IdAndNumPair>> GetPremiseItemChipIdAndLevels() const { return std::nullopt; }
+    virtual std::optional<std::vector<IdAndNumPair>> GetPremiseItemChipIdAndLevels() const {
+        return std::nullopt;
+    }
     virtual int64_t GetHaveNum() const { return 1; }
     virtual bool GetUseable() const { return false; }
     virtual int GetItemId() const { return 0; }
@@ -104,8 +106,7 @@ public:
     std::string BasePrices() const { return GetBasePrices(); }
     int NeedCharacterLevel() const { return GetNeedCharacterLevel(); }
     bool IsReleased() const { return GetIsReleased(); }
-    std::optional<std::vector<IdAndNumPair>> PremiseItemChipIdAndLevels() const
-    {
+    std::optional<std::vector<IdAndNumPair>> PremiseItemChipIdAndLevels() const {
         return GetPremiseItemChipIdAndLevels();
     }
     int64_t HaveNum() const { return GetHaveNum(); }

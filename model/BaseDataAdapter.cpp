@@ -7,16 +7,14 @@
 
 #include <algorithm>
 
-bool BaseDataAdapter::IsExclusion(int itemId) const
-{
+bool BaseDataAdapter::IsExclusion(int itemId) const {
     if (mExclusionIdList == nullptr) {
         return false;
     }
     return std::find(mExclusionIdList->begin(), mExclusionIdList->end(), itemId) != mExclusionIdList->end();
 }
 
-std::shared_ptr<NextLevelSpecInfo> BaseDataAdapter::GetNextLevelSpecInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> BaseDataAdapter::GetNextLevelSpecInfo(const BaseData& data) const {
     Log::I("BaseDataAdapter#GetNextLevelSpecInfo");
     if (mNextLevelSpecInfo == nullptr) {
         return nullptr;

@@ -23,8 +23,10 @@ public:
         int time = 0;
     };
 
-    BattleAction(StatusManager* actor, Referee::ActorId actorId, Referee::TargetId targetId, DamageReason damageReason);
-    BattleAction(StatusManager* actor, Referee::ActorId actorId, Referee::TargetId targetId, HealReason healReason);
+    BattleAction(StatusManager* actor, Referee::ActorId actorId, Referee::TargetId targetId,
+                 DamageReason damageReason);
+    BattleAction(StatusManager* actor, Referee::ActorId actorId, Referee::TargetId targetId,
+                 HealReason healReason);
 
     void SetAttack(int animationId, bool isForcedHit);
     void SetHeal(int healHp, int healMp);

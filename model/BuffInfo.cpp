@@ -29,19 +29,15 @@ BuffInfo::BuffInfo(const BuffStatus& buffStatus, const AddStateMasterData& addSt
       mListener(listener),
       mRemainingTimeInt(duration),
       mIsBuff(addStateData.kind < FIRST_DEBUFF_KIND),
-      mIsActive(addStateData.kind % 2 != 0)
-{
-}
+      mIsActive(addStateData.kind % 2 != 0) {}
 
-BuffInfo::~BuffInfo()
-{
+BuffInfo::~BuffInfo() {
     if (mHasLoop) {
         mLoop.Stop();
     }
 }
 
-void BuffInfo::StartLoop()
-{
+void BuffInfo::StartLoop() {
     if (IsAlways()) {
         return;
     }
@@ -58,8 +54,7 @@ void BuffInfo::StartLoop()
     mHasLoop = true;
 }
 
-void BuffInfo::StopLoop()
-{
+void BuffInfo::StopLoop() {
     mIsFinish = true;
     if (mHasLoop) {
         mLoop.Stop();
@@ -67,8 +62,7 @@ void BuffInfo::StopLoop()
     }
 }
 
-engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self)
-{
+engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self) {
     float elapsed = 0.0f;
     while (true) {
         co_await engine::NextFrame();
@@ -106,8 +100,7 @@ engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self)
     }
 }
 
-const std::string& BuffInfo::GetPlainName() const
-{
+const std::string& BuffInfo::GetPlainName() const {
     if (!mPlainName) {
         TextMasterTable* table = MyDatabase::Instance().GetTextMasterTable();
         if (table == nullptr) {
@@ -122,8 +115,7 @@ const std::string& BuffInfo::GetPlainName() const
     return *mPlainName;
 }
 
-const std::string& BuffInfo::GetName() const
-{
+const std::string& BuffInfo::GetName() const {
     if (!mName) {
         const int id = mAddStateData.id;
         if (id >= FIRST_NAMED_AILMENT_ID && id <= LAST_NAMED_AILMENT_ID) {
@@ -135,8 +127,7 @@ const std::string& BuffInfo::GetName() const
     return *mName;
 }
 
-std::string BuffInfo::GetLabel() const
-{
+std::string BuffInfo::GetLabel() const {
     if (IsAlways()) {
         return StringFormat(Define::STATE_NAME_INFINITY, GetPlainName());
     }

@@ -44,8 +44,7 @@ const std::array<IntField, 3> INT_FIELDS{{
 
 } // namespace
 
-void BuffStatus::AddValue(int statusId, const Decimal& value)
-{
+void BuffStatus::AddValue(int statusId, const Decimal& value) {
     Status::AddValue(statusId, value);
     for (const IntField& field : INT_FIELDS) {
         if (field.id == statusId) {
@@ -61,8 +60,7 @@ void BuffStatus::AddValue(int statusId, const Decimal& value)
     }
 }
 
-void BuffStatus::Add(const BuffStatus& other)
-{
+void BuffStatus::Add(const BuffStatus& other) {
     Status::Add(other);
     for (const IntField& field : INT_FIELDS) {
         this->*field.member += other.*field.member;
@@ -72,8 +70,7 @@ void BuffStatus::Add(const BuffStatus& other)
     }
 }
 
-void BuffStatus::Preset()
-{
+void BuffStatus::Preset() {
     hpRate = 1.0f;
     mpRate = 1.0f;
     strRate = 1.0f;
@@ -83,8 +80,7 @@ void BuffStatus::Preset()
     atkSpeedRate = 1.0f;
 }
 
-void BuffStatus::DebugPrint(std::string_view tag) const
-{
+void BuffStatus::DebugPrint(std::string_view tag) const {
     if (!Define::DEBUG) {
         return;
     }

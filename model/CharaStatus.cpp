@@ -22,39 +22,43 @@ namespace {
 // The character's normal attacks never silence or panic, whatever the options add.
 constexpr int NEVER_INFLICT = -10000000;
 
-size_t SlotIndex(int slot, int count, const char* what)
-{
+size_t SlotIndex(int slot, int count, const char* what) {
     if (slot < 1 || slot > count) {
-        throw engine::GameError(std::string("CharaStatus: ") + what + " " + std::to_string(slot) + " is out of range");
+        throw engine::GameError(std::string("CharaStatus: ") + what + " " + std::to_string(slot) +
+                                " is out of range");
     }
     return static_cast<size_t>(slot - 1);
 }
 
 template <class Table>
-Table& Require(Table* table, const char* name)
-{
+Table& Require(Table* table, const char* name) {
     if (table == nullptr) {
         throw engine::GameError(std::string("CharaStatus: table ") + name + " is not open");
     }
     return *table;
 }
 
-std::pair<const std::string*, const std::string*> MaterialLists(const MaterialMasterData& material, int kind)
-{
+std::pair<const std::string*, const std::string*> MaterialLists(const MaterialMasterData& material,
+                                                                int kind) {
     switch (kind) {
-    case 1: return {&material.optionIdsA, &material.optionValuesA};
-    case 2: return {&material.optionIdsB, &material.optionValuesB};
-    case 3: return {&material.optionIdsC, &material.optionValuesC};
-    case 4: return {&material.optionIdsD, &material.optionValuesD};
-    case 5: return {&material.optionIdsE, &material.optionValuesE};
-    default: return {&material.optionIdsF, &material.optionValuesF};
+    case 1:
+        return {&material.optionIdsA, &material.optionValuesA};
+    case 2:
+        return {&material.optionIdsB, &material.optionValuesB};
+    case 3:
+        return {&material.optionIdsC, &material.optionValuesC};
+    case 4:
+        return {&material.optionIdsD, &material.optionValuesD};
+    case 5:
+        return {&material.optionIdsE, &material.optionValuesE};
+    default:
+        return {&material.optionIdsF, &material.optionValuesF};
     }
 }
 
 } // namespace
 
-void CharaStatus::Init()
-{
+void CharaStatus::Init() {
     mStructEquipItems = {};
     mStructSkillChip = {};
     mStructMember = {};
@@ -62,28 +66,33 @@ void CharaStatus::Init()
 
     MyDatabase& db = MyDatabase::Instance();
     mCharaLevel = Require(db.GetGameTransactionTable(), "GameTransaction").GetData().level;
-    for (const EquipItemTransactionData& row : Require(db.GetEquipItemTransactionTable(), "EquipItemTransaction").SelectNowEquip()) {
+    for (const EquipItemTransactionData& row :
+         Require(db.GetEquipItemTransactionTable(), "EquipItemTransaction").SelectNowEquip()) {
         if (Define::DEBUG) {
             Log::I(StringFormat("EquipItemTransactionData id={0}, itemId={1}", row.id, row.itemId));
         }
         ChangeEquipItem(row);
     }
-    for (const SkillChipTransactionData& row : Require(db.GetSkillChipTransactionTable(), "SkillChipTransaction").SelectEquipItems()) {
+    for (const SkillChipTransactionData& row :
+         Require(db.GetSkillChipTransactionTable(), "SkillChipTransaction").SelectEquipItems()) {
         ChangeSkillChip(row);
     }
-    for (const MemberTransactionData& row : Require(db.GetMemberTransactionTable(), "MemberTransaction").SelectEquipItems()) {
+    for (const MemberTransactionData& row :
+         Require(db.GetMemberTransactionTable(), "MemberTransaction").SelectEquipItems()) {
         ChangePartyMember(row);
     }
-    for (const PassiveSkillTransactionData& row : Require(db.GetPassiveSkillTransactionTable(), "PassiveSkillTransaction").SelectAll()) {
+    for (const PassiveSkillTransactionData& row :
+         Require(db.GetPassiveSkillTransactionTable(), "PassiveSkillTransaction").SelectAll()) {
         ChangeTalent(row);
     }
     Reset();
 }
 
-std::pair<std::string, std::string> CharaStatus::GetEquipOptionLists(const EquipItemTransactionData& itemData)
-{
+std::pair<std::string, std::string> CharaStatus::GetEquipOptionLists(
+    const EquipItemTransactionData& itemData) {
     if (!itemData.masterData) {
-        throw engine::GameError("CharaStatus: equipment " + std::to_string(itemData.id) + " has no master record");
+        throw engine::GameError("CharaStatus: equipment " + std::to_string(itemData.id) +
+                                " has no master record");
     }
     const EquipItemMasterData& master = *itemData.masterData;
     const std::string period = Define::PERIOD;
@@ -118,34 +127,34 @@ std::pair<std::string, std::string> CharaStatus::GetEquipOptionLists(const Equip
     return {ids, values};
 }
 
-void CharaStatus::ChangeEquipItem(const EquipItemTransactionData& itemData)
-{
+void CharaStatus::ChangeEquipItem(const EquipItemTransactionData& itemData) {
     if (!itemData.masterData) {
-        throw engine::GameError("CharaStatus: equipment " + std::to_string(itemData.id) + " has no master record");
+        throw engine::GameError("CharaStatus: equipment " + std::to_string(itemData.id) +
+                                " has no master record");
     }
     const EquipItemMasterData& master = *itemData.masterData;
     const size_t index = SlotIndex(master.kind, EQUIP_KIND_NUM, "equipment kind");
 
     StructEquipItem entry;
     entry.equipItemData = itemData;
-    entry.status.AddValue(master.specKind,
-                          StatusUtil::GetStatusValueForApp(master.specKind, master.specValue, itemData.rank, itemData.level,
-                                                           itemData.levelLimit, itemData.gradeValue, 1));
+    entry.status.AddValue(master.specKind, StatusUtil::GetStatusValueForApp(
+                                               master.specKind, master.specValue, itemData.rank,
+                                               itemData.level, itemData.levelLimit, itemData.gradeValue, 1));
     if (itemData.subSpecData && itemData.subSpecData->specKind != DbDefine::DB_INVALID_PRIMARY_ID) {
         const EquipItemSubSpecMasterData& sub = *itemData.subSpecData;
-        entry.status.AddValue(sub.specKind,
-                              StatusUtil::GetStatusValueForApp(sub.specKind, sub.specValue, itemData.rank, itemData.level,
-                                                               itemData.levelLimit, itemData.gradeValue, 1));
+        entry.status.AddValue(sub.specKind, StatusUtil::GetStatusValueForApp(
+                                                sub.specKind, sub.specValue, itemData.rank, itemData.level,
+                                                itemData.levelLimit, itemData.gradeValue, 1));
     }
     const auto [ids, values] = GetEquipOptionLists(itemData);
     StatusUtil::GetBuffStatusFromIdAndValues(ids, values, entry.buffStatus);
     mStructEquipItems[index] = std::move(entry);
 }
 
-void CharaStatus::ChangeSkillChip(const SkillChipTransactionData& skillChipData)
-{
+void CharaStatus::ChangeSkillChip(const SkillChipTransactionData& skillChipData) {
     if (!skillChipData.masterData) {
-        throw engine::GameError("CharaStatus: skill chip " + std::to_string(skillChipData.id) + " has no master record");
+        throw engine::GameError("CharaStatus: skill chip " + std::to_string(skillChipData.id) +
+                                " has no master record");
     }
     const size_t index = SlotIndex(skillChipData.slotId, SKILL_CHIP_SLOT_NUM, "chip slot");
     StructSkillChip entry;
@@ -156,8 +165,7 @@ void CharaStatus::ChangeSkillChip(const SkillChipTransactionData& skillChipData)
     mStructSkillChip[index] = std::move(entry);
 }
 
-void CharaStatus::ChangePartyMember(const MemberTransactionData& memberData)
-{
+void CharaStatus::ChangePartyMember(const MemberTransactionData& memberData) {
     const size_t index = SlotIndex(memberData.slotId, MEMBER_SLOT_NUM, "party slot");
     StructMember entry;
     entry.memberData = memberData;
@@ -165,20 +173,18 @@ void CharaStatus::ChangePartyMember(const MemberTransactionData& memberData)
     mStructMember[index] = std::move(entry);
 }
 
-void CharaStatus::ChangeTalent(const PassiveSkillTransactionData& passiveSkillData)
-{
+void CharaStatus::ChangeTalent(const PassiveSkillTransactionData& passiveSkillData) {
     if (!passiveSkillData.masterData) {
-        throw engine::GameError("CharaStatus: talent " + std::to_string(passiveSkillData.skillId)
-                                + " has no master record");
+        throw engine::GameError("CharaStatus: talent " + std::to_string(passiveSkillData.skillId) +
+                                " has no master record");
     }
     const PassiveSkillMasterData& master = *passiveSkillData.masterData;
     StructPassiveSkill entry;
     entry.passiveSkillData = passiveSkillData;
     if (passiveSkillData.level > 0) {
-        entry.buffStatus.AddValue(master.specKind,
-                                  StatusUtil::GetStatusValueForApp(master.specKind,
-                                                                   passiveSkillData.level * master.specValue, 0, 0, 0,
-                                                                   0, 1));
+        entry.buffStatus.AddValue(
+            master.specKind, StatusUtil::GetStatusValueForApp(
+                                 master.specKind, passiveSkillData.level * master.specValue, 0, 0, 0, 0, 1));
     }
     for (auto& [id, existing] : mStructPassiveSkill) {
         if (id == master.id) {
@@ -189,23 +195,19 @@ void CharaStatus::ChangeTalent(const PassiveSkillTransactionData& passiveSkillDa
     mStructPassiveSkill.emplace_back(master.id, std::move(entry));
 }
 
-void CharaStatus::TakeOffEquipItem(int kind)
-{
+void CharaStatus::TakeOffEquipItem(int kind) {
     mStructEquipItems[SlotIndex(kind, EQUIP_KIND_NUM, "equipment kind")].reset();
 }
 
-void CharaStatus::TakeOffSkillChip(int slotId)
-{
+void CharaStatus::TakeOffSkillChip(int slotId) {
     mStructSkillChip[SlotIndex(slotId, SKILL_CHIP_SLOT_NUM, "chip slot")].reset();
 }
 
-void CharaStatus::TakeOffPartyMember(int slotId)
-{
+void CharaStatus::TakeOffPartyMember(int slotId) {
     mStructMember[SlotIndex(slotId, MEMBER_SLOT_NUM, "party slot")].reset();
 }
 
-void CharaStatus::Reset()
-{
+void CharaStatus::Reset() {
     Status base = GetBaseStatus(mCharaLevel);
     BuffStatus buff;
     for (const auto& entry : mStructEquipItems) {
@@ -230,8 +232,7 @@ void CharaStatus::Reset()
     mBaseBuffStatus = buff;
 }
 
-Status CharaStatus::GetBaseStatus(int charaLevel)
-{
+Status CharaStatus::GetBaseStatus(int charaLevel) {
     Status s;
     s.hp = 30 * charaLevel;
     s.mp = 10 * charaLevel;
@@ -257,21 +258,19 @@ Status CharaStatus::GetBaseStatus(int charaLevel)
     return s;
 }
 
-BattleAction CharaStatus::GetAtkAction()
-{
+BattleAction CharaStatus::GetAtkAction() {
     const auto& weapon = mStructEquipItems[0];
-    const int animation = weapon && weapon->equipItemData.masterData ? weapon->equipItemData.masterData->animId : 0;
+    const int animation =
+        weapon && weapon->equipItemData.masterData ? weapon->equipItemData.masterData->animId : 0;
     BattleAction action(this, Referee::ActorId::Party, Referee::TargetId::Opp, DamageReason::ATTACK);
     action.SetAttack(animation, false);
     return action;
 }
 
-std::shared_ptr<const engine::Sprite> CharaStatus::GetCharaImage()
-{
+std::shared_ptr<const engine::Sprite> CharaStatus::GetCharaImage() {
     return ResourceManager::GetCharacterBattleIcon();
 }
 
-const std::optional<CharaStatus::StructEquipItem>& CharaStatus::GetStructEquipItem(int kind) const
-{
+const std::optional<CharaStatus::StructEquipItem>& CharaStatus::GetStructEquipItem(int kind) const {
     return mStructEquipItems[SlotIndex(kind, EQUIP_KIND_NUM, "equipment kind")];
 }

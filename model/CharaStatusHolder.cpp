@@ -10,8 +10,7 @@
 
 namespace {
 
-void Trace(std::string_view operation)
-{
+void Trace(std::string_view operation) {
     if (Define::DEBUG) {
         Log::I(std::string("CharaStatusHolder#") + std::string(operation));
     }
@@ -22,14 +21,12 @@ void Trace(std::string_view operation)
 CharaStatusHolder::CharaStatusHolder() = default;
 CharaStatusHolder::~CharaStatusHolder() = default;
 
-CharaStatusHolder& CharaStatusHolder::Instance()
-{
+CharaStatusHolder& CharaStatusHolder::Instance() {
     static CharaStatusHolder sInstance;
     return sInstance;
 }
 
-void CharaStatusHolder::Notify(const Status& status)
-{
+void CharaStatusHolder::Notify(const Status& status) {
     // Over a copy, so a listener may leave while being told.
     const std::vector<CharaStatusHolderListener*> listeners = mListenerList;
     for (CharaStatusHolderListener* listener : listeners) {
@@ -37,8 +34,7 @@ void CharaStatusHolder::Notify(const Status& status)
     }
 }
 
-void CharaStatusHolder::Init()
-{
+void CharaStatusHolder::Init() {
     Trace("Init");
     CharaStatusHolder& self = Instance();
     CharaStatus& chara = GetActor();
@@ -47,14 +43,12 @@ void CharaStatusHolder::Init()
     self.mIsChange = false;
 }
 
-void CharaStatusHolder::AddEventListener(CharaStatusHolderListener* listener)
-{
+void CharaStatusHolder::AddEventListener(CharaStatusHolderListener* listener) {
     Trace("AddEventListener");
     Instance().mListenerList.push_back(listener);
 }
 
-void CharaStatusHolder::RemoveEventListener(CharaStatusHolderListener* listener)
-{
+void CharaStatusHolder::RemoveEventListener(CharaStatusHolderListener* listener) {
     Trace("RemoveEventListener");
     auto& list = Instance().mListenerList;
     auto found = std::find(list.begin(), list.end(), listener);
@@ -63,20 +57,17 @@ void CharaStatusHolder::RemoveEventListener(CharaStatusHolderListener* listener)
     }
 }
 
-void CharaStatusHolder::ClearEventListener()
-{
+void CharaStatusHolder::ClearEventListener() {
     Trace("ClearEventListener");
     Instance().mListenerList.clear();
 }
 
-Status CharaStatusHolder::GetStatus()
-{
+Status CharaStatusHolder::GetStatus() {
     Trace("GetStatus");
     return GetActor().SetStatus(false).GetStatus();
 }
 
-CharaStatus& CharaStatusHolder::GetActor()
-{
+CharaStatus& CharaStatusHolder::GetActor() {
     CharaStatusHolder& self = Instance();
     if (!self.mCharaStatus) {
         self.mCharaStatus = std::make_unique<CharaStatus>();
@@ -84,65 +75,56 @@ CharaStatus& CharaStatusHolder::GetActor()
     return *self.mCharaStatus;
 }
 
-void CharaStatusHolder::ChangeLevel(int charaLevel)
-{
+void CharaStatusHolder::ChangeLevel(int charaLevel) {
     Trace("ChangeLevel");
     GetActor().ChangeLevel(charaLevel);
     Instance().mIsChange = true;
     Instance().mIsLevelUp = true;
 }
 
-void CharaStatusHolder::ChangeEquipItem(const EquipItemTransactionData& data)
-{
+void CharaStatusHolder::ChangeEquipItem(const EquipItemTransactionData& data) {
     Trace("ChangeEquipItem");
     GetActor().ChangeEquipItem(data);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::ChangeSkillChip(const SkillChipTransactionData& data)
-{
+void CharaStatusHolder::ChangeSkillChip(const SkillChipTransactionData& data) {
     Trace("ChangeSkillChip");
     GetActor().ChangeSkillChip(data);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::ChangePartyMember(const MemberTransactionData& data)
-{
+void CharaStatusHolder::ChangePartyMember(const MemberTransactionData& data) {
     Trace("ChangePartyMember");
     GetActor().ChangePartyMember(data);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::ChangeTalent(const PassiveSkillTransactionData& data)
-{
+void CharaStatusHolder::ChangeTalent(const PassiveSkillTransactionData& data) {
     Trace("ChangeTalent");
     GetActor().ChangeTalent(data);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::TakeOffEquipItem(int kind)
-{
+void CharaStatusHolder::TakeOffEquipItem(int kind) {
     Trace("TakeOffEquipItem");
     GetActor().TakeOffEquipItem(kind);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::TakeOffSkillChip(int slotId)
-{
+void CharaStatusHolder::TakeOffSkillChip(int slotId) {
     Trace("TakeOffSkillChip");
     GetActor().TakeOffSkillChip(slotId);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::TakeOffPartyMember(int slotId)
-{
+void CharaStatusHolder::TakeOffPartyMember(int slotId) {
     Trace("TakeOffPartyMember");
     GetActor().TakeOffPartyMember(slotId);
     Instance().mIsChange = true;
 }
 
-void CharaStatusHolder::Reset()
-{
+void CharaStatusHolder::Reset() {
     Trace("Reset");
     CharaStatusHolder& self = Instance();
     if (!self.mIsChange) {
@@ -157,7 +139,4 @@ void CharaStatusHolder::Reset()
     self.mIsLevelUp = false;
 }
 
-bool CharaStatusHolder::IsChange()
-{
-    return Instance().mIsChange;
-}
+bool CharaStatusHolder::IsChange() { return Instance().mIsChange; }

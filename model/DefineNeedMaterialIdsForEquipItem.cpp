@@ -5,8 +5,7 @@
 
 #include <string>
 
-std::array<int, 3> DefineNeedMaterialIdsForEquipItem::GetIds(int key, int specialMaterialId)
-{
+std::array<int, 3> DefineNeedMaterialIdsForEquipItem::GetIds(int key, int specialMaterialId) {
     switch (key) {
     case 1:
         return {Define::DB_EX_ITEM_ID_FIRE, Define::DB_EX_ITEM_ID_WATER, specialMaterialId};
@@ -21,6 +20,7 @@ std::array<int, 3> DefineNeedMaterialIdsForEquipItem::GetIds(int key, int specia
     case 6:
         return {Define::DB_EX_ITEM_ID_FIRE, Define::DB_EX_ITEM_ID_PLANT, specialMaterialId};
     default:
-        throw engine::ArgumentError("DefineNeedMaterialIdsForEquipItem: no materials for the equipment kind " + std::to_string(key));
+        throw engine::ArgumentError(
+            "DefineNeedMaterialIdsForEquipItem: no materials for the equipment kind " + std::to_string(key));
     }
 }

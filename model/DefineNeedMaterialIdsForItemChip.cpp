@@ -5,8 +5,7 @@
 
 #include <string>
 
-std::array<int, 3> DefineNeedMaterialIdsForItemChip::GetIds(int key, int specialMaterialId)
-{
+std::array<int, 3> DefineNeedMaterialIdsForItemChip::GetIds(int key, int specialMaterialId) {
     switch (key) {
     case 1:
     case 2:
@@ -15,6 +14,7 @@ std::array<int, 3> DefineNeedMaterialIdsForItemChip::GetIds(int key, int special
     case 4:
         return {Define::DB_EX_ITEM_ID_THUNDER, Define::DB_EX_ITEM_ID_PLANT, specialMaterialId};
     default:
-        throw engine::ArgumentError("DefineNeedMaterialIdsForItemChip: no materials for the item-chip kind " + std::to_string(key));
+        throw engine::ArgumentError("DefineNeedMaterialIdsForItemChip: no materials for the item-chip kind " +
+                                    std::to_string(key));
     }
 }

@@ -5,8 +5,7 @@
 
 #include <string>
 
-std::array<int, 3> DefineNeedMaterialIdsForMember::GetIds(int key, int specialMaterialId)
-{
+std::array<int, 3> DefineNeedMaterialIdsForMember::GetIds(int key, int specialMaterialId) {
     switch (key) {
     case 1:
         return {Define::DB_EX_ITEM_ID_EARTH, Define::DB_EX_ITEM_ID_THUNDER, specialMaterialId};
@@ -17,6 +16,7 @@ std::array<int, 3> DefineNeedMaterialIdsForMember::GetIds(int key, int specialMa
     case 4:
         return {Define::DB_EX_ITEM_ID_FIRE, Define::DB_EX_ITEM_ID_WATER, specialMaterialId};
     default:
-        throw engine::ArgumentError("DefineNeedMaterialIdsForMember: no materials for the member class " + std::to_string(key));
+        throw engine::ArgumentError("DefineNeedMaterialIdsForMember: no materials for the member class " +
+                                    std::to_string(key));
     }
 }

@@ -5,8 +5,7 @@
 
 #include <string>
 
-std::array<int, 3> DefineNeedMaterialIdsForSkillChip::GetIds(int key, int specialMaterialId)
-{
+std::array<int, 3> DefineNeedMaterialIdsForSkillChip::GetIds(int key, int specialMaterialId) {
     switch (key) {
     case 1:
         return {Define::DB_EX_ITEM_ID_EARTH, Define::DB_EX_ITEM_ID_PLANT, specialMaterialId};
@@ -16,6 +15,7 @@ std::array<int, 3> DefineNeedMaterialIdsForSkillChip::GetIds(int key, int specia
     case 4:
         return {Define::DB_EX_ITEM_ID_THUNDER, Define::DB_EX_ITEM_ID_PLANT, specialMaterialId};
     default:
-        throw engine::ArgumentError("DefineNeedMaterialIdsForSkillChip: no materials for the skill-chip kind " + std::to_string(key));
+        throw engine::ArgumentError(
+            "DefineNeedMaterialIdsForSkillChip: no materials for the skill-chip kind " + std::to_string(key));
     }
 }

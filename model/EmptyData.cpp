@@ -2,7 +2,4 @@
 
 #include "foundation/Define.h"
 
-int EmptyData::GetSlotId() const
-{
-    return Define::NO_SLOT;
-}
+int EmptyData::GetSlotId() const { return Define::NO_SLOT; }

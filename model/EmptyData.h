@@ -10,8 +10,7 @@ public:
     EmptyData() : BaseData(nullptr) {}
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override
-    {
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override {
         return std::make_unique<EmptyData>();
     }
     void ResetItemId(int) override {}

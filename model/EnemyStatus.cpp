@@ -43,26 +43,29 @@ const std::array<Race, 16> RACES{{
     {Dec(15, 1), 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
 }};
 
-const Race& RaceOf(int kind)
-{
+const Race& RaceOf(int kind) {
     if (kind < EnemyStatus::MIN_RACE || kind > EnemyStatus::MAX_RACE) {
         throw engine::GameError("EnemyStatus: race " + std::to_string(kind) + " is not 1 to 16");
     }
     return RACES[static_cast<size_t>(kind - 1)];
 }
 
-Decimal ExpRaceFactor(int kind)
-{
+Decimal ExpRaceFactor(int kind) {
     RaceOf(kind);
     switch (kind) {
-    case 8: return Dec(8, 1);
+    case 8:
+        return Dec(8, 1);
     case 10:
     case 11:
     case 14:
-    case 15: return Dec(11, 1);
-    case 13: return Dec(125, 2);
-    case 16: return Dec(15, 1);
-    default: return 1;
+    case 15:
+        return Dec(11, 1);
+    case 13:
+        return Dec(125, 2);
+    case 16:
+        return Dec(15, 1);
+    default:
+        return 1;
     }
 }
 
@@ -74,8 +77,7 @@ constexpr float BOSS_HEAL_INTERVAL = 10.0f;
 
 } // namespace
 
-EnemyStatus::EnemyStatus(const MonsterMasterData& data, int level, bool isBoss, bool isMutationAble)
-{
+EnemyStatus::EnemyStatus(const MonsterMasterData& data, int level, bool isBoss, bool isMutationAble) {
     (void)isMutationAble;
     const Race& race = RaceOf(data.kind);
     Decimal v = GetBaseStatusValue(level) * race.factor;
@@ -99,7 +101,8 @@ EnemyStatus::EnemyStatus(const MonsterMasterData& data, int level, bool isBoss, 
     s.hit = 0;
     s.avoid = 0;
 
-    Decimal h = Decimal(6) + Decimal(static_cast<int>(std::floor(static_cast<float>(level) / 10.0f))) / Decimal(10);
+    Decimal h =
+        Decimal(6) + Decimal(static_cast<int>(std::floor(static_cast<float>(level) / 10.0f))) / Decimal(10);
     if (isBoss) {
         h *= GetLevelCoef(level);
         s.atkSpeed -= BOSS_ATK_SPEED_BONUS;
@@ -148,20 +151,17 @@ EnemyStatus::EnemyStatus(const MonsterMasterData& data, int level, bool isBoss, 
     SetStatus(false);
 }
 
-BattleAction EnemyStatus::GetAtkAction()
-{
+BattleAction EnemyStatus::GetAtkAction() {
     BattleAction action(this, Referee::ActorId::Enemy, Referee::TargetId::Opp, DamageReason::ATTACK);
     action.SetAttack(mMasterData.animId, false);
     return action;
 }
 
-std::shared_ptr<const engine::Sprite> EnemyStatus::GetCharaImage()
-{
+std::shared_ptr<const engine::Sprite> EnemyStatus::GetCharaImage() {
     return ResourceManager::GetEnemyIcon(mMasterData.iconId);
 }
 
-std::string EnemyStatus::GetName()
-{
+std::string EnemyStatus::GetName() {
     TextMasterTable* table = MyDatabase::Instance().GetTextMasterTable();
     if (table == nullptr) {
         throw engine::GameError("EnemyStatus: the text master is not open");
@@ -173,8 +173,7 @@ std::string EnemyStatus::GetName()
     return TextManager::Get(text->define);
 }
 
-int EnemyStatus::GetExp()
-{
+int EnemyStatus::GetExp() {
     Decimal e = GetBaseExp(mLevel, mMasterData.exp);
     e *= ExpRaceFactor(mMasterData.kind);
     e *= Decimal(1) + Dec(5, 2) * Decimal(mMasterData.cls);
@@ -188,8 +187,7 @@ int EnemyStatus::GetExp()
     return up.ToInt32();
 }
 
-Decimal EnemyStatus::GetBaseStatusValue(int level)
-{
+Decimal EnemyStatus::GetBaseStatusValue(int level) {
     Decimal s = 1;
     Decimal c = 1;
     const Decimal floor = Dec(5, 3);
@@ -204,8 +202,7 @@ Decimal EnemyStatus::GetBaseStatusValue(int level)
     return Decimal(47 * level - 5) + Decimal::Round(s / Decimal(75));
 }
 
-Decimal EnemyStatus::GetLevelCoef(int level)
-{
+Decimal EnemyStatus::GetLevelCoef(int level) {
     if (level <= 100) {
         return Decimal(2) + Decimal(level - 1) / Dec(125, 1);
     }
@@ -215,8 +212,7 @@ Decimal EnemyStatus::GetLevelCoef(int level)
     return Decimal(level - 1) / Decimal(50);
 }
 
-int EnemyStatus::GetBaseExp(int level, int baseExp)
-{
+int EnemyStatus::GetBaseExp(int level, int baseExp) {
     Decimal b = baseExp;
     Decimal c = 1;
     const Decimal floor = Dec(14, 3);

@@ -12,8 +12,7 @@
 
 namespace {
 
-const std::string& MaterialIdsOf(const MaterialMasterData& data, int kind)
-{
+const std::string& MaterialIdsOf(const MaterialMasterData& data, int kind) {
     switch (kind) {
     case 1:
         return data.optionIdsA;
@@ -30,8 +29,7 @@ const std::string& MaterialIdsOf(const MaterialMasterData& data, int kind)
     }
 }
 
-const std::string& MaterialValuesOf(const MaterialMasterData& data, int kind)
-{
+const std::string& MaterialValuesOf(const MaterialMasterData& data, int kind) {
     switch (kind) {
     case 1:
         return data.optionValuesA;
@@ -49,8 +47,7 @@ const std::string& MaterialValuesOf(const MaterialMasterData& data, int kind)
 }
 
 // Labels of the pairs at the same positions of two dotted lists, joined by the double-byte comma.
-std::string JoinOptionLabels(const std::string& ids, const std::string& values)
-{
+std::string JoinOptionLabels(const std::string& ids, const std::string& values) {
     const std::vector<int> idList = StringUtil::ParseNumsArrayStringToIntList(ids);
     const std::vector<int> valueList = StringUtil::ParseNumsArrayStringToIntList(values);
     std::string text;
@@ -63,8 +60,7 @@ std::string JoinOptionLabels(const std::string& ids, const std::string& values)
     return text;
 }
 
-std::optional<NicknameMasterData> Nickname(int id)
-{
+std::optional<NicknameMasterData> Nickname(int id) {
     NicknameMasterTable* table = MyDatabase::Instance().GetNicknameMasterTable();
     return table != nullptr ? table->SelectFromPrimaryKey(id) : std::nullopt;
 }
@@ -72,16 +68,15 @@ std::optional<NicknameMasterData> Nickname(int id)
 } // namespace
 
 EquipItemData::EquipItemData(BaseDataAdapter* adapter, EquipItemTransactionData data)
-    : BaseData(adapter), mTransactioData(std::move(data))
-{
+    : BaseData(adapter), mTransactioData(std::move(data)) {
     if (!mTransactioData.masterData) {
-        throw engine::ArgumentError("EquipItemData: row " + std::to_string(mTransactioData.id) + " without its master");
+        throw engine::ArgumentError("EquipItemData: row " + std::to_string(mTransactioData.id) +
+                                    " without its master");
     }
 }
 
-std::unique_ptr<BaseData> EquipItemData::Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
-    int grade, int gradeValue) const
-{
+std::unique_ptr<BaseData> EquipItemData::Copy(BaseDataAdapter* adapter, int rareRank, int level,
+                                              int levelLimit, int grade, int gradeValue) const {
     EquipItemTransactionData row = mTransactioData.Copy();
     row.rank = rareRank;
     row.level = level;
@@ -91,29 +86,24 @@ std::unique_ptr<BaseData> EquipItemData::Copy(BaseDataAdapter* adapter, int rare
     return std::make_unique<EquipItemData>(adapter, std::move(row));
 }
 
-const EquipItemMasterData& EquipItemData::Master() const
-{
-    return *mTransactioData.masterData;
-}
+const EquipItemMasterData& EquipItemData::Master() const { return *mTransactioData.masterData; }
 
-std::optional<BaseData::TextPair> EquipItemData::GetInfoDetail1() const
-{
+std::optional<BaseData::TextPair> EquipItemData::GetInfoDetail1() const {
     if (mTransactioData.materialId <= 0) {
         return TextPair{};
     }
     MaterialMasterTable* table = MyDatabase::Instance().GetMaterialMasterTable();
-    std::optional<MaterialMasterData> material = table != nullptr
-        ? table->SelectFromPrimaryKey(mTransactioData.materialId)
-        : std::nullopt;
+    std::optional<MaterialMasterData> material =
+        table != nullptr ? table->SelectFromPrimaryKey(mTransactioData.materialId) : std::nullopt;
     if (!material) {
         return TextPair{};
     }
     const int kind = Master().kind;
-    return TextPair{GetText(material->nameId), JoinOptionLabels(MaterialIdsOf(*material, kind), MaterialValuesOf(*material, kind))};
+    return TextPair{GetText(material->nameId),
+                    JoinOptionLabels(MaterialIdsOf(*material, kind), MaterialValuesOf(*material, kind))};
 }
 
-std::optional<BaseData::TextPair> EquipItemData::GetInfoDetail2() const
-{
+std::optional<BaseData::TextPair> EquipItemData::GetInfoDetail2() const {
     if (mTransactioData.nicknameId <= 0) {
         return TextPair{};
     }
@@ -133,33 +123,19 @@ std::optional<BaseData::TextPair> EquipItemData::GetInfoDetail2() const
     return result;
 }
 
-std::string EquipItemData::GetBasePrices() const
-{
-    return Master().basePrices;
-}
+std::string EquipItemData::GetBasePrices() const { return Master().basePrices; }
 
-int EquipItemData::GetMasterId() const
-{
-    return Master().id;
-}
+int EquipItemData::GetMasterId() const { return Master().id; }
 
-int EquipItemData::GetItemKind() const
-{
-    return Master().kind;
-}
+int EquipItemData::GetItemKind() const { return Master().kind; }
 
-int EquipItemData::GetItemClass() const
-{
-    return Master().cls;
-}
+int EquipItemData::GetItemClass() const { return Master().cls; }
 
-std::string EquipItemData::GetItemName() const
-{
+std::string EquipItemData::GetItemName() const {
     return RankedName(GetText(Master().nameId), mTransactioData.rank, GetLevel());
 }
 
-std::string EquipItemData::GetItemNameForList() const
-{
+std::string EquipItemData::GetItemNameForList() const {
     std::string name = GetItemName();
     if (SlotId() == Define::NO_SLOT) {
         return name;
@@ -167,13 +143,9 @@ std::string EquipItemData::GetItemNameForList() const
     return WrapRankColor(mTransactioData.rank, StringFormat("[{0}]{1}", Define::EQUIP_MARK, name));
 }
 
-std::string EquipItemData::GetDescription() const
-{
-    return GetText(Master().descriptionId);
-}
+std::string EquipItemData::GetDescription() const { return GetText(Master().descriptionId); }
 
-std::string EquipItemData::GetInfo1() const
-{
+std::string EquipItemData::GetInfo1() const {
     MaterialMasterTable* table = MyDatabase::Instance().GetMaterialMasterTable();
     if (table == nullptr || mTransactioData.materialId <= 0) {
         return std::string();
@@ -182,8 +154,7 @@ std::string EquipItemData::GetInfo1() const
     return material ? GetText(material->nameId) : std::string();
 }
 
-std::string EquipItemData::GetInfo2() const
-{
+std::string EquipItemData::GetInfo2() const {
     if (mTransactioData.nicknameId <= 0) {
         return std::string();
     }
@@ -196,33 +167,28 @@ std::string EquipItemData::GetInfo2() const
     return names;
 }
 
-std::string EquipItemData::GetInfo3() const
-{
-    return StringUtil::AddNumCode(mTransactioData.levelLimit);
+std::string EquipItemData::GetInfo3() const { return StringUtil::AddNumCode(mTransactioData.levelLimit); }
+
+std::string EquipItemData::GetInfo4() const {
+    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade),
+                        mTransactioData.gradeValue);
 }
 
-std::string EquipItemData::GetInfo4() const
-{
-    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade), mTransactioData.gradeValue);
-}
-
-std::string EquipItemData::GetMainSpec() const
-{
+std::string EquipItemData::GetMainSpec() const {
     const EquipItemTransactionData& row = mTransactioData;
-    return StatusUtil::GetStatusLabel(Master().specKind, Master().specValue, row.rank, row.level, row.levelLimit,
-        row.gradeValue, Decimal(1));
+    return StatusUtil::GetStatusLabel(Master().specKind, Master().specValue, row.rank, row.level,
+                                      row.levelLimit, row.gradeValue, Decimal(1));
 }
 
-std::string EquipItemData::GetSubSpec() const
-{
+std::string EquipItemData::GetSubSpec() const {
     const EquipItemTransactionData& row = mTransactioData;
     const int kind = row.subSpecData ? row.subSpecData->specKind : 0;
     const int value = row.subSpecData ? row.subSpecData->specValue : 0;
-    return StatusUtil::GetStatusLabel(kind, value, row.rank, row.level, row.levelLimit, row.gradeValue, Decimal(1));
+    return StatusUtil::GetStatusLabel(kind, value, row.rank, row.level, row.levelLimit, row.gradeValue,
+                                      Decimal(1));
 }
 
-std::string EquipItemData::GetPowerUpSpec() const
-{
+std::string EquipItemData::GetPowerUpSpec() const {
     const int subKind = mTransactioData.subSpecData ? mTransactioData.subSpecData->specKind : 0;
     if (subKind == 0 || subKind == Define::DB_STATUS_ID_ATK_SPEED) {
         return GetMainSpec();
@@ -230,15 +196,14 @@ std::string EquipItemData::GetPowerUpSpec() const
     return GetMainSpec() + Define::DOUBLE_BYTE_COMMA + GetSubSpec();
 }
 
-std::string EquipItemData::GetOption1() const
-{
+std::string EquipItemData::GetOption1() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_OPTION_FIXED),
-        StatusUtil::GetOptionStatusLabel(Master().fixedOptionId, Master().fixedOptionValue));
+                        StatusUtil::GetOptionStatusLabel(Master().fixedOptionId, Master().fixedOptionValue));
 }
 
-void EquipItemData::GetOption() const
-{
-    if (mIsOptionParsed && mOptionIds == mTransactioData.optionIds && mOptionValues == mTransactioData.optionValues) {
+void EquipItemData::GetOption() const {
+    if (mIsOptionParsed && mOptionIds == mTransactioData.optionIds &&
+        mOptionValues == mTransactioData.optionValues) {
         return;
     }
     mOptionIds = mTransactioData.optionIds;
@@ -248,8 +213,7 @@ void EquipItemData::GetOption() const
     mIsOptionParsed = true;
 }
 
-std::optional<IdAndNumPair> EquipItemData::RawOption(std::size_t index) const
-{
+std::optional<IdAndNumPair> EquipItemData::RawOption(std::size_t index) const {
     GetOption();
     IdAndNumPair pair;
     if (index < mOptionIdList.size()) {
@@ -261,11 +225,10 @@ std::optional<IdAndNumPair> EquipItemData::RawOption(std::size_t index) const
     return pair;
 }
 
-std::string EquipItemData::RandomOptionLabel(std::size_t index) const
-{
+std::string EquipItemData::RandomOptionLabel(std::size_t index) const {
     static constexpr TextManager::KEY KEYS[] = {
         TextManager::KEY::LABEL_OPTION_1, TextManager::KEY::LABEL_OPTION_2, TextManager::KEY::LABEL_OPTION_3};
     const std::optional<IdAndNumPair> option = RawOption(index);
     return StringFormat("{0} {1}", TextManager::Get(KEYS[index]),
-        StatusUtil::GetOptionStatusLabel(option->mId, static_cast<int>(option->mNum)));
+                        StatusUtil::GetOptionStatusLabel(option->mId, static_cast<int>(option->mNum)));
 }

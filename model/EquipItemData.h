@@ -12,8 +12,8 @@ public:
     EquipItemData(BaseDataAdapter* adapter, EquipItemTransactionData data);
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
-        int gradeValue) const override;
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
+                                   int grade, int gradeValue) const override;
     void ResetItemId(int newId) override { mTransactioData.id = newId; }
     std::optional<TextPair> GetInfoDetail1() const override;
     std::optional<TextPair> GetInfoDetail2() const override;

@@ -11,8 +11,7 @@
 
 namespace {
 
-EquipItemTransactionTable& Table()
-{
+EquipItemTransactionTable& Table() {
     EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("EquipItemDataAdapter: the database is not open");
@@ -22,8 +21,7 @@ EquipItemTransactionTable& Table()
 
 } // namespace
 
-EquipItemData& EquipItemDataAdapter::Cast(BaseData& item)
-{
+EquipItemData& EquipItemDataAdapter::Cast(BaseData& item) {
     auto* data = dynamic_cast<EquipItemData*>(&item);
     if (data == nullptr) {
         throw engine::ArgumentError("EquipItemDataAdapter: not an equipment item");
@@ -31,8 +29,7 @@ EquipItemData& EquipItemDataAdapter::Cast(BaseData& item)
     return *data;
 }
 
-std::vector<std::unique_ptr<BaseData>> EquipItemDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> EquipItemDataAdapter::GetItemDataList(int kind) {
     std::vector<EquipItemTransactionData> rows = Table().SelectFromItemKind(kind + 1);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());
@@ -44,31 +41,27 @@ std::vector<std::unique_ptr<BaseData>> EquipItemDataAdapter::GetItemDataList(int
     return list;
 }
 
-void EquipItemDataAdapter::ChangeNotice(const EquipItemData& data)
-{
+void EquipItemDataAdapter::ChangeNotice(const EquipItemData& data) {
     if (data.GetTransactionData().partsId != Define::NO_SLOT) {
         ItemStatusNotice::ChangeEquipItem(data.GetTransactionData());
     }
 }
 
-void EquipItemDataAdapter::UpdateItemRank(BaseData& item, int rank)
-{
+void EquipItemDataAdapter::UpdateItemRank(BaseData& item, int rank) {
     EquipItemData& data = Cast(item);
     data.GetTransactionData().rank = rank;
     Table().Update(data.GetTransactionData());
     ChangeNotice(data);
 }
 
-void EquipItemDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit)
-{
+void EquipItemDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit) {
     EquipItemData& data = Cast(item);
     data.GetTransactionData().level = level;
     data.GetTransactionData().levelLimit = limit;
     mIsUpdate = true;
 }
 
-void EquipItemDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue)
-{
+void EquipItemDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue) {
     EquipItemData& data = Cast(item);
     data.GetTransactionData().grade = grade;
     data.GetTransactionData().gradeValue = gradeValue;
@@ -76,8 +69,7 @@ void EquipItemDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeV
     ChangeNotice(data);
 }
 
-void EquipItemDataAdapter::UpdateItemOption(BaseData& item, int index, int optionId, int optionValue)
-{
+void EquipItemDataAdapter::UpdateItemOption(BaseData& item, int index, int optionId, int optionValue) {
     static constexpr int OPTION_NUM = 3;
     if (index < 0 || index >= OPTION_NUM) {
         throw engine::ArgumentError("EquipItemDataAdapter: no random option " + std::to_string(index));
@@ -97,8 +89,7 @@ void EquipItemDataAdapter::UpdateItemOption(BaseData& item, int index, int optio
     ChangeNotice(data);
 }
 
-void EquipItemDataAdapter::UpdateItemCustomize(BaseData& item, int index, int customizeId)
-{
+void EquipItemDataAdapter::UpdateItemCustomize(BaseData& item, int index, int customizeId) {
     EquipItemData& data = Cast(item);
     if (index == 0) {
         data.GetTransactionData().materialId = customizeId;
@@ -109,15 +100,13 @@ void EquipItemDataAdapter::UpdateItemCustomize(BaseData& item, int index, int cu
     ChangeNotice(data);
 }
 
-void EquipItemDataAdapter::UpdateItemLock(BaseData& item, int lockFlg)
-{
+void EquipItemDataAdapter::UpdateItemLock(BaseData& item, int lockFlg) {
     EquipItemData& data = Cast(item);
     data.GetTransactionData().lockFlg = lockFlg;
     Table().Update(data.GetTransactionData());
 }
 
-void EquipItemDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
-{
+void EquipItemDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     EquipItemData& data = Cast(item);
     const bool wasWorn = data.GetTransactionData().partsId != Define::NO_SLOT;
     data.GetTransactionData().partsId = slotId;
@@ -133,8 +122,7 @@ void EquipItemDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
     ChangeNotice(data);
 }
 
-bool EquipItemDataAdapter::AddItem(BaseData& item)
-{
+bool EquipItemDataAdapter::AddItem(BaseData& item) {
     EquipItemData& data = Cast(item);
     if (!Table().AddNewRecord(data.GetTransactionData()).empty()) {
         Log::E("EquipItemDataAdapter#AddItem kind " + std::to_string(data.GetItemKind()) + " is full");
@@ -143,8 +131,7 @@ bool EquipItemDataAdapter::AddItem(BaseData& item)
     return true;
 }
 
-int EquipItemDataAdapter::DeleteItem(BaseData& item, int orgId)
-{
+int EquipItemDataAdapter::DeleteItem(BaseData& item, int orgId) {
     EquipItemData& data = Cast(item);
     if (data.GetTransactionData().partsId != Define::NO_SLOT) {
         UpdateItemSlotId(data, Define::NO_SLOT);
@@ -154,16 +141,14 @@ int EquipItemDataAdapter::DeleteItem(BaseData& item, int orgId)
     return table.ResetAllIds(orgId);
 }
 
-void EquipItemDataAdapter::ResetTransaction(BaseData& item)
-{
+void EquipItemDataAdapter::ResetTransaction(BaseData& item) {
     EquipItemData& data = Cast(item);
     if (std::optional<EquipItemTransactionData> stored = Table().SelectFromPrimaryKey(data.GetItemId())) {
         data.GetTransactionData().lockFlg = stored->lockFlg;
     }
 }
 
-void EquipItemDataAdapter::Save(BaseData& item)
-{
+void EquipItemDataAdapter::Save(BaseData& item) {
     if (!mIsUpdate) {
         return;
     }

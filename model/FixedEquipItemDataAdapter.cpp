@@ -5,8 +5,7 @@
 #include "engine/core/GameError.h"
 #include "model/EquipItemData.h"
 
-std::vector<std::unique_ptr<BaseData>> FixedEquipItemDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> FixedEquipItemDataAdapter::GetItemDataList(int) {
     EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("FixedEquipItemDataAdapter: the database is not open");

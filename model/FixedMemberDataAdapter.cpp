@@ -5,8 +5,7 @@
 #include "engine/core/GameError.h"
 #include "model/MemberData.h"
 
-std::vector<std::unique_ptr<BaseData>> FixedMemberDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> FixedMemberDataAdapter::GetItemDataList(int) {
     MemberTransactionTable* table = MyDatabase::Instance().GetMemberTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("FixedMemberDataAdapter: the database is not open");

@@ -5,8 +5,7 @@
 #include "engine/core/GameError.h"
 #include "model/SkillChipData.h"
 
-std::vector<std::unique_ptr<BaseData>> FixedSkillChipDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> FixedSkillChipDataAdapter::GetItemDataList(int) {
     SkillChipTransactionTable* table = MyDatabase::Instance().GetSkillChipTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("FixedSkillChipDataAdapter: the database is not open");

@@ -10,12 +10,12 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutCreateSkillChip::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutCreateSkillChip::GetInfo(const BaseData& data) const {
     Log::I("GetInfoAboutCreateSkillChip#GetInfo itemId=" + std::to_string(data.ItemId()));
-    auto info = std::make_shared<NextLevelSpecInfo>(data, data.RareRank(), data.Level(), data.LevelLimit(),
-        data.Grade(), data.GradeValue(), 10000,
+    auto info = std::make_shared<NextLevelSpecInfo>(
+        data, data.RareRank(), data.Level(), data.LevelLimit(), data.Grade(), data.GradeValue(), 10000,
         PowerUpMaterialList::Create(data.BasePrices(), Define::DB_EX_ITEM_ID_CREATE_SKILL, data.ItemClass()));
-    info->mNote = StringFormat(TextManager::Get(TextManager::KEY::LAVEL_CREATEABLE_CHARACTER_LEVEL), data.NeedCharacterLevel());
+    info->mNote = StringFormat(TextManager::Get(TextManager::KEY::LAVEL_CREATEABLE_CHARACTER_LEVEL),
+                               data.NeedCharacterLevel());
     return info;
 }

@@ -8,8 +8,7 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpEquipItem::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpEquipItem::GetInfo(const BaseData& data) const {
     Log::I("GetInfoAboutLevelUpEquipItem#GetInfo itemId=" + std::to_string(data.ItemId()));
     return LevelUpStep::LevelUp(data, LevelUpStep::EquipIds, LevelUpStep::EquipMainFirst(data));
 }

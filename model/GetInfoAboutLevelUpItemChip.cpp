@@ -14,8 +14,7 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpItemChip::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpItemChip::GetInfo(const BaseData& data) const {
     if (data.IsReleased()) {
         if (data.Level() >= Define::MAX_LEVEL) {
             return nullptr;
@@ -23,16 +22,20 @@ std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpItemChip::GetInfo(const Ba
         int64_t mainNum = 0;
         int64_t subNum = 0;
         int64_t specialNum = 0;
-        LevelUpInfo::GetNeedMaterialList(data.Level(), data.LevelLimit(), data.ItemClass(), mainNum, subNum, specialNum);
-        return std::make_shared<NextLevelSpecInfo>(data, data.RareRank(), data.Level() + 1, data.LevelLimit(),
-            data.Grade(), data.GradeValue(), LevelUpInfo::GetSuccessPercent(data.Level()),
+        LevelUpInfo::GetNeedMaterialList(data.Level(), data.LevelLimit(), data.ItemClass(), mainNum, subNum,
+                                         specialNum);
+        return std::make_shared<NextLevelSpecInfo>(
+            data, data.RareRank(), data.Level() + 1, data.LevelLimit(), data.Grade(), data.GradeValue(),
+            LevelUpInfo::GetSuccessPercent(data.Level()),
             PowerUpMaterialList::Place(
-                DefineNeedMaterialIdsForItemChip::GetIds(data.ItemKind(), Define::DB_EX_ITEM_ID_CREATE_ITEM), mainNum,
-                subNum, specialNum, false));
+                DefineNeedMaterialIdsForItemChip::GetIds(data.ItemKind(), Define::DB_EX_ITEM_ID_CREATE_ITEM),
+                mainNum, subNum, specialNum, false));
     }
-    auto info = std::make_shared<NextLevelSpecInfo>(data, 0, 0, 0, 0, 0, 10000,
+    auto info = std::make_shared<NextLevelSpecInfo>(
+        data, 0, 0, 0, 0, 0, 10000,
         PowerUpMaterialList::Create(data.BasePrices(), Define::DB_EX_ITEM_ID_CREATE_ITEM, data.ItemClass()));
-    const std::vector<IdAndNumPair> premises = data.PremiseItemChipIdAndLevels().value_or(std::vector<IdAndNumPair>{});
+    const std::vector<IdAndNumPair> premises =
+        data.PremiseItemChipIdAndLevels().value_or(std::vector<IdAndNumPair>{});
     if (premises.empty()) {
         info->mNote = TextManager::Get(TextManager::KEY::LABEL_CREATE_ITEM_CHIP_NO_CONDITIONS);
         return info;

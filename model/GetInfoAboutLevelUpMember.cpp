@@ -8,7 +8,6 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpMember::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpMember::GetInfo(const BaseData& data) const {
     return LevelUpStep::LevelUp(data, LevelUpStep::MemberIds, false);
 }

@@ -8,7 +8,6 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpSkillChip::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutLevelUpSkillChip::GetInfo(const BaseData& data) const {
     return LevelUpStep::LevelUp(data, LevelUpStep::SkillChipIds, false);
 }

@@ -8,8 +8,7 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpEquipItem::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpEquipItem::GetInfo(const BaseData& data) const {
     Log::I("GetInfoAboutRankUpEquipItem#GetInfo itemId=" + std::to_string(data.ItemId()));
     return LevelUpStep::RankUp(data, LevelUpStep::EquipIds, LevelUpStep::EquipMainFirst(data));
 }

@@ -8,8 +8,7 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpMember::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpMember::GetInfo(const BaseData& data) const {
     Log::I("GetInfoAboutRankUpMember#GetInfo itemId=" + std::to_string(data.ItemId()));
     return LevelUpStep::RankUp(data, LevelUpStep::MemberIds, false);
 }

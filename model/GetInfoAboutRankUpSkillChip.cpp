@@ -8,8 +8,7 @@
 
 #include <string>
 
-std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpSkillChip::GetInfo(const BaseData& data) const
-{
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpSkillChip::GetInfo(const BaseData& data) const {
     Log::I("GetInfoAboutRankUpSkillChip#GetInfo itemId=" + std::to_string(data.ItemId()));
     return LevelUpStep::RankUp(data, LevelUpStep::SkillChipIds, false);
 }

@@ -8,24 +8,21 @@
 #include "foundation/StringUtil.h"
 #include "model/StatusUtil.h"
 
-
 ItemChipData::ItemChipData(BaseDataAdapter* adapter, ItemChipTransactionData data)
-    : BaseData(adapter), mTransactioData(std::move(data))
-{
+    : BaseData(adapter), mTransactioData(std::move(data)) {
     if (!mTransactioData.masterData) {
-        throw engine::ArgumentError("ItemChipData: chip " + std::to_string(mTransactioData.chipId) + " without its master");
+        throw engine::ArgumentError("ItemChipData: chip " + std::to_string(mTransactioData.chipId) +
+                                    " without its master");
     }
 }
 
-std::unique_ptr<BaseData> ItemChipData::Copy(BaseDataAdapter* adapter, int, int level, int, int, int) const
-{
+std::unique_ptr<BaseData> ItemChipData::Copy(BaseDataAdapter* adapter, int, int level, int, int, int) const {
     ItemChipTransactionData row = mTransactioData.Copy();
     row.level = level;
     return std::make_unique<ItemChipData>(adapter, std::move(row));
 }
 
-std::optional<std::vector<IdAndNumPair>> ItemChipData::GetPremiseItemChipIdAndLevels() const
-{
+std::optional<std::vector<IdAndNumPair>> ItemChipData::GetPremiseItemChipIdAndLevels() const {
     const std::vector<int> ids = StringUtil::ParseNumsArrayStringToIntList(Master().baseNeedChipIds);
     const std::vector<int> levels = StringUtil::ParseNumsArrayStringToIntList(Master().baseNeedChipLevels);
     std::vector<IdAndNumPair> list;
@@ -37,15 +34,14 @@ std::optional<std::vector<IdAndNumPair>> ItemChipData::GetPremiseItemChipIdAndLe
     return list;
 }
 
-std::string ItemChipData::GetMainSpec() const
-{
+std::string ItemChipData::GetMainSpec() const {
     const Decimal value = StatusUtil::GetStatusValueForLabel(Master().specKind, Master().specValue, 0,
-        mTransactioData.level, 0, 0, Decimal(1));
-    return StringFormat(GetDescription(), value, Master().atkNum, Decimal(Master().availableTime) / Decimal(100));
+                                                             mTransactioData.level, 0, 0, Decimal(1));
+    return StringFormat(GetDescription(), value, Master().atkNum,
+                        Decimal(Master().availableTime) / Decimal(100));
 }
 
-std::string ItemChipData::GetOption1() const
-{
+std::string ItemChipData::GetOption1() const {
     // The counts are shown as numbers (no leading zeros or blanks); a pair that is not
     // "id:count" is shown as stored.
     std::string text;
@@ -82,23 +78,22 @@ std::string ItemChipData::GetOption1() const
     return text;
 }
 
-std::string ItemChipData::GetOption2() const
-{
-    return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_COOLTIME, Master().coolTime, 0, mTransactioData.level, 0,
-        0, Decimal(1));
+std::string ItemChipData::GetOption2() const {
+    return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_COOLTIME, Master().coolTime, 0,
+                                      mTransactioData.level, 0, 0, Decimal(1));
 }
 
-bool ItemChipData::IsPowerUpEnough(std::vector<bool>* enoughFlgs)
-{
+bool ItemChipData::IsPowerUpEnough(std::vector<bool>* enoughFlgs) {
     const bool materials = BaseData::IsPowerUpEnough(enoughFlgs);
     if (!materials || mTransactioData.releaseFlg) {
         return materials;
     }
     ItemChipTransactionTable* table = MyDatabase::Instance().GetItemChipTransactionTable();
-    const std::vector<IdAndNumPair> premises = GetPremiseItemChipIdAndLevels().value_or(std::vector<IdAndNumPair>{});
+    const std::vector<IdAndNumPair> premises =
+        GetPremiseItemChipIdAndLevels().value_or(std::vector<IdAndNumPair>{});
     for (const IdAndNumPair& premise : premises) {
-        std::optional<ItemChipTransactionData> chip = table != nullptr ? table->SelectFromPrimaryKey(premise.mId)
-                                                                       : std::nullopt;
+        std::optional<ItemChipTransactionData> chip =
+            table != nullptr ? table->SelectFromPrimaryKey(premise.mId) : std::nullopt;
         // A premise the table lacks can never be met.
         if (!chip || chip->level < premise.mNum) {
             return false;

@@ -12,8 +12,8 @@ public:
 
     using BaseData::Copy;
     // Only the level is taken over; the copy reads as not created.
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
-        int gradeValue) const override;
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
+                                   int grade, int gradeValue) const override;
     void ResetItemId(int) override {}
     std::string GetBasePrices() const override { return Master().basePrices; }
     bool GetIsReleased() const override { return mTransactioData.releaseFlg; }
@@ -23,7 +23,9 @@ public:
     int GetItemKind() const override { return Master().kind; }
     int GetItemClass() const override { return Master().cls; }
     int GetLevel() const override { return mTransactioData.level; }
-    std::string GetItemName() const override { return RankedName(GetText(Master().nameId), 0, mTransactioData.level); }
+    std::string GetItemName() const override {
+        return RankedName(GetText(Master().nameId), 0, mTransactioData.level);
+    }
     std::string GetDescription() const override { return GetText(Master().descriptionId); }
     int GetIconId() const override { return mTransactioData.chipId; }
     std::string GetMainSpec() const override;

@@ -7,8 +7,7 @@
 
 namespace {
 
-ItemChipTransactionTable& Table()
-{
+ItemChipTransactionTable& Table() {
     ItemChipTransactionTable* table = MyDatabase::Instance().GetItemChipTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("ItemChipDataAdapter: the database is not open");
@@ -18,8 +17,7 @@ ItemChipTransactionTable& Table()
 
 } // namespace
 
-ItemChipData& ItemChipDataAdapter::Cast(BaseData& item)
-{
+ItemChipData& ItemChipDataAdapter::Cast(BaseData& item) {
     auto* data = dynamic_cast<ItemChipData*>(&item);
     if (data == nullptr) {
         throw engine::ArgumentError("ItemChipDataAdapter: not an item chip");
@@ -27,8 +25,7 @@ ItemChipData& ItemChipDataAdapter::Cast(BaseData& item)
     return *data;
 }
 
-std::vector<std::unique_ptr<BaseData>> ItemChipDataAdapter::ListOwnedRows(int kind, bool isOnlyReleased)
-{
+std::vector<std::unique_ptr<BaseData>> ItemChipDataAdapter::ListOwnedRows(int kind, bool isOnlyReleased) {
     std::vector<ItemChipTransactionData> rows = Table().SelectFromItemKind(kind + 2, isOnlyReleased);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());
@@ -40,34 +37,29 @@ std::vector<std::unique_ptr<BaseData>> ItemChipDataAdapter::ListOwnedRows(int ki
     return list;
 }
 
-std::vector<std::unique_ptr<BaseData>> ItemChipDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> ItemChipDataAdapter::GetItemDataList(int kind) {
     return ListOwnedRows(kind, false);
 }
 
-void ItemChipDataAdapter::UpdateItemLevel(BaseData& item, int level, int)
-{
+void ItemChipDataAdapter::UpdateItemLevel(BaseData& item, int level, int) {
     Cast(item).GetTransactionData().level = level;
     mIsUpdate = true;
 }
 
-void ItemChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
-{
+void ItemChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     ItemChipData& data = Cast(item);
     data.GetTransactionData().slotId = slotId;
     Table().Update(data.GetTransactionData());
 }
 
-bool ItemChipDataAdapter::AddItem(BaseData& item)
-{
+bool ItemChipDataAdapter::AddItem(BaseData& item) {
     ItemChipData& data = Cast(item);
     data.GetTransactionData().releaseFlg = true;
     Table().Update(data.GetTransactionData());
     return true;
 }
 
-void ItemChipDataAdapter::Save(BaseData& item)
-{
+void ItemChipDataAdapter::Save(BaseData& item) {
     if (!mIsUpdate) {
         return;
     }

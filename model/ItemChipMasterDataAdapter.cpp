@@ -6,8 +6,7 @@
 #include "foundation/Define.h"
 #include "model/ItemChipData.h"
 
-std::vector<std::unique_ptr<BaseData>> ItemChipMasterDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> ItemChipMasterDataAdapter::GetItemDataList(int kind) {
     ItemChipMasterTable* table = MyDatabase::Instance().GetItemChipMasterTable();
     if (table == nullptr) {
         throw engine::GameError("ItemChipMasterDataAdapter: the database is not open");

@@ -2,8 +2,7 @@
 
 #include "model/CharaStatusHolder.h"
 
-void ItemStatusNotice::ChangeEquipItem(const EquipItemTransactionData& data)
-{
+void ItemStatusNotice::ChangeEquipItem(const EquipItemTransactionData& data) {
     if (sSink != nullptr) {
         sSink->ChangeEquipItem(data);
         return;
@@ -11,8 +10,7 @@ void ItemStatusNotice::ChangeEquipItem(const EquipItemTransactionData& data)
     CharaStatusHolder::ChangeEquipItem(data);
 }
 
-void ItemStatusNotice::ChangeSkillChip(const SkillChipTransactionData& data)
-{
+void ItemStatusNotice::ChangeSkillChip(const SkillChipTransactionData& data) {
     if (sSink != nullptr) {
         sSink->ChangeSkillChip(data);
         return;
@@ -20,8 +18,7 @@ void ItemStatusNotice::ChangeSkillChip(const SkillChipTransactionData& data)
     CharaStatusHolder::ChangeSkillChip(data);
 }
 
-void ItemStatusNotice::ChangePartyMember(const MemberTransactionData& data)
-{
+void ItemStatusNotice::ChangePartyMember(const MemberTransactionData& data) {
     if (sSink != nullptr) {
         sSink->ChangePartyMember(data);
         return;
@@ -29,8 +26,7 @@ void ItemStatusNotice::ChangePartyMember(const MemberTransactionData& data)
     CharaStatusHolder::ChangePartyMember(data);
 }
 
-void ItemStatusNotice::ChangeTalent(const PassiveSkillTransactionData& data)
-{
+void ItemStatusNotice::ChangeTalent(const PassiveSkillTransactionData& data) {
     if (sSink != nullptr) {
         sSink->ChangeTalent(data);
         return;
@@ -38,8 +34,7 @@ void ItemStatusNotice::ChangeTalent(const PassiveSkillTransactionData& data)
     CharaStatusHolder::ChangeTalent(data);
 }
 
-void ItemStatusNotice::TakeOffEquipItem(int kind)
-{
+void ItemStatusNotice::TakeOffEquipItem(int kind) {
     if (sSink != nullptr) {
         sSink->TakeOffEquipItem(kind);
         return;
@@ -47,8 +42,7 @@ void ItemStatusNotice::TakeOffEquipItem(int kind)
     CharaStatusHolder::TakeOffEquipItem(kind);
 }
 
-void ItemStatusNotice::TakeOffSkillChip(int slotId)
-{
+void ItemStatusNotice::TakeOffSkillChip(int slotId) {
     if (sSink != nullptr) {
         sSink->TakeOffSkillChip(slotId);
         return;
@@ -56,8 +50,7 @@ void ItemStatusNotice::TakeOffSkillChip(int slotId)
     CharaStatusHolder::TakeOffSkillChip(slotId);
 }
 
-void ItemStatusNotice::TakeOffPartyMember(int slotId)
-{
+void ItemStatusNotice::TakeOffPartyMember(int slotId) {
     if (sSink != nullptr) {
         sSink->TakeOffPartyMember(slotId);
         return;

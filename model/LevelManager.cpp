@@ -20,8 +20,7 @@ constexpr int64_t EXP_PER_LEVEL = 10;
 // not depend on e, so its 391 values are worked out once and every walk reads them.
 constexpr int DECAY_STEPS = 390;
 
-const std::array<Decimal, DECAY_STEPS + 1>& Coefficients()
-{
+const std::array<Decimal, DECAY_STEPS + 1>& Coefficients() {
     static const auto table = [] {
         std::array<Decimal, DECAY_STEPS + 1> values{};
         Decimal c = Decimal::One;
@@ -46,8 +45,7 @@ public:
     bool Fits() const { return mFits; }
 
     // False once e has left the 64-bit range; e only grows, so that is final.
-    bool Step()
-    {
+    bool Step() {
         if (!mFits) {
             return false;
         }
@@ -75,11 +73,10 @@ private:
 // current one, so a higher level goes on from here instead of climbing the whole curve again.
 CurveWalk sLastWalk;
 
-int64_t NeedOf(const CurveWalk& walk, int nowLevel)
-{
+int64_t NeedOf(const CurveWalk& walk, int nowLevel) {
     int64_t need = 0;
-    if (!walk.Fits()
-        || __builtin_add_overflow(walk.E(), EXP_PER_LEVEL * (static_cast<int64_t>(nowLevel) - 1), &need)) {
+    if (!walk.Fits() ||
+        __builtin_add_overflow(walk.E(), EXP_PER_LEVEL * (static_cast<int64_t>(nowLevel) - 1), &need)) {
         return Define::MAX_EXP_NUM;
     }
     return need;
@@ -87,13 +84,9 @@ int64_t NeedOf(const CurveWalk& walk, int nowLevel)
 
 } // namespace
 
-bool LevelManager::IsLevelCap(int nowLevel)
-{
-    return nowLevel >= PLAYER_LEVEL_CAP;
-}
+bool LevelManager::IsLevelCap(int nowLevel) { return nowLevel >= PLAYER_LEVEL_CAP; }
 
-int64_t LevelManager::GetNextLevelExp(int nowLevel)
-{
+int64_t LevelManager::GetNextLevelExp(int nowLevel) {
     if (nowLevel == sNowLevel) {
         return sNextExp;
     }
@@ -102,14 +95,12 @@ int64_t LevelManager::GetNextLevelExp(int nowLevel)
     if (steps < sLastWalk.Steps()) {
         sLastWalk = CurveWalk();
     }
-    while (sLastWalk.Steps() < steps && sLastWalk.Step()) {
-    }
+    while (sLastWalk.Steps() < steps && sLastWalk.Step()) {}
     sNextExp = NeedOf(sLastWalk, nowLevel);
     return sNextExp;
 }
 
-int64_t LevelManager::GetTotalExp(int nowLevel)
-{
+int64_t LevelManager::GetTotalExp(int nowLevel) {
     if (nowLevel <= 1) {
         return 0;
     }
@@ -117,8 +108,8 @@ int64_t LevelManager::GetTotalExp(int nowLevel)
     int64_t total = FIRST_EXP;
     for (int i = 1; i <= nowLevel - 2; ++i) {
         int64_t need = 0;
-        if (!walk.Step() || __builtin_add_overflow(walk.E(), EXP_PER_LEVEL * i, &need)
-            || __builtin_add_overflow(total, need, &total)) {
+        if (!walk.Step() || __builtin_add_overflow(walk.E(), EXP_PER_LEVEL * i, &need) ||
+            __builtin_add_overflow(total, need, &total)) {
             return Define::MAX_EXP_NUM;
         }
     }

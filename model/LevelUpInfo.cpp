@@ -13,8 +13,7 @@ namespace {
 
 // ceil(factor · 1.08^n) taken exactly: 1.08 = 27/25, so the value is factor · 27^n / 25^n. The
 // numbers pass any machine width long before n = 99, hence the little base-10^9 big integer.
-int64_t CeilGrowth(uint32_t factor, int n)
-{
+int64_t CeilGrowth(uint32_t factor, int n) {
     constexpr uint64_t LIMB = 1000000000;
     std::vector<uint64_t> limbs{factor};
     for (int i = 0; i < n; ++i) {
@@ -48,8 +47,7 @@ int64_t CeilGrowth(uint32_t factor, int n)
     return value + (inexact ? 1 : 0);
 }
 
-LevelUpInfo::Table BuildGrowthTable(uint32_t factor)
-{
+LevelUpInfo::Table BuildGrowthTable(uint32_t factor) {
     LevelUpInfo::Table table{};
     for (int n = 0; n < LevelUpInfo::TABLE_SIZE; ++n) {
         table[n] = CeilGrowth(factor, n);
@@ -57,8 +55,7 @@ LevelUpInfo::Table BuildGrowthTable(uint32_t factor)
     return table;
 }
 
-LevelUpInfo::Table BuildSpecialTable()
-{
+LevelUpInfo::Table BuildSpecialTable() {
     // One more special item every eleven levels, never more than nine.
     LevelUpInfo::Table table{};
     for (int n = 0; n < LevelUpInfo::TABLE_SIZE; ++n) {
@@ -67,8 +64,7 @@ LevelUpInfo::Table BuildSpecialTable()
     return table;
 }
 
-int64_t At(const LevelUpInfo::Table& table, int nowLevel)
-{
+int64_t At(const LevelUpInfo::Table& table, int nowLevel) {
     if (nowLevel < 0 || nowLevel >= LevelUpInfo::TABLE_SIZE) {
         throw engine::ArgumentError("LevelUpInfo: level out of table " + std::to_string(nowLevel));
     }
@@ -77,39 +73,31 @@ int64_t At(const LevelUpInfo::Table& table, int nowLevel)
 
 } // namespace
 
-const LevelUpInfo::Table& LevelUpInfo::MAIN_TABLE()
-{
+const LevelUpInfo::Table& LevelUpInfo::MAIN_TABLE() {
     static const Table table = BuildGrowthTable(10);
     return table;
 }
 
-const LevelUpInfo::Table& LevelUpInfo::SUB_TABLE()
-{
+const LevelUpInfo::Table& LevelUpInfo::SUB_TABLE() {
     static const Table table = BuildGrowthTable(7);
     return table;
 }
 
-const LevelUpInfo::Table& LevelUpInfo::SPECIAL_TABLE()
-{
+const LevelUpInfo::Table& LevelUpInfo::SPECIAL_TABLE() {
     static const Table table = BuildSpecialTable();
     return table;
 }
 
-int LevelUpInfo::GetSuccessPercent(int nowLevel)
-{
-    return 10000 - 30 * nowLevel;
-}
+int LevelUpInfo::GetSuccessPercent(int nowLevel) { return 10000 - 30 * nowLevel; }
 
 void LevelUpInfo::GetNeedMaterialList(int nowLevel, int nowLimit, int cls, int64_t& mainMaterialNum,
-                                      int64_t& subMaterialNum, int64_t& specialMaterialNum)
-{
+                                      int64_t& subMaterialNum, int64_t& specialMaterialNum) {
     mainMaterialNum = GetNum(At(MAIN_TABLE(), nowLevel), nowLimit, cls);
     subMaterialNum = GetNum(At(SUB_TABLE(), nowLevel), nowLimit, cls);
     specialMaterialNum = GetNum(At(SPECIAL_TABLE(), nowLevel), nowLimit, cls);
 }
 
-int64_t LevelUpInfo::GetNum(int64_t baseNum, int nowLimit, int cls)
-{
+int64_t LevelUpInfo::GetNum(int64_t baseNum, int nowLimit, int cls) {
     const Decimal base(baseNum);
     const Decimal limitCoef = Decimal(nowLimit) * Define::COEF_LIMIT;
     const Decimal classCoef = Decimal(cls) * Define::COEF_CLASS;

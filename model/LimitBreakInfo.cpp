@@ -15,21 +15,16 @@ const Decimal INT64_LIMIT(std::numeric_limits<int64_t>::max());
 
 } // namespace
 
-int LimitBreakInfo::GetSuccessPercent(int)
-{
-    return 10000;
-}
+int LimitBreakInfo::GetSuccessPercent(int) { return 10000; }
 
 void LimitBreakInfo::GetNeedMaterialList(int nowLimit, int cls, int64_t& mainMaterialNum,
-                                         int64_t& subMaterialNum, int64_t& specialMaterialNum)
-{
+                                         int64_t& subMaterialNum, int64_t& specialMaterialNum) {
     mainMaterialNum = GetNum(MAIN_BASE_NUM, nowLimit, cls);
     subMaterialNum = GetNum(SUB_BASE_NUM, nowLimit, cls);
     specialMaterialNum = GetSpecialNum(nowLimit, cls);
 }
 
-int64_t LimitBreakInfo::GetNum(int64_t baseNum, int nowLimit, int cls)
-{
+int64_t LimitBreakInfo::GetNum(int64_t baseNum, int nowLimit, int cls) {
     Decimal num(baseNum);
     // Every break rounds its own 20 % up, so this is not base · 1.2^limit. The count only grows,
     // so leaving the 64-bit range once settles the answer and keeps the decimal from overflowing.
@@ -47,8 +42,7 @@ int64_t LimitBreakInfo::GetNum(int64_t baseNum, int nowLimit, int cls)
     return result.ToInt64();
 }
 
-int64_t LimitBreakInfo::GetSpecialNum(int nowLimit, int cls)
-{
+int64_t LimitBreakInfo::GetSpecialNum(int nowLimit, int cls) {
     const double power = std::pow(SPECIAL_BASE, static_cast<double>(nowLimit) + 1.0);
     // 2^63: at or past it the count no longer fits (and nowLimit is far past any real item).
     if (!(power < 0x1p63)) {

@@ -12,8 +12,8 @@ public:
     // Always certain; the argument is not used.
     static int GetSuccessPercent(int nowLevel);
 
-    static void GetNeedMaterialList(int nowLimit, int cls, int64_t& mainMaterialNum,
-                                    int64_t& subMaterialNum, int64_t& specialMaterialNum);
+    static void GetNeedMaterialList(int nowLimit, int cls, int64_t& mainMaterialNum, int64_t& subMaterialNum,
+                                    int64_t& specialMaterialNum);
 
     static int64_t GetNum(int64_t baseNum, int nowLimit, int cls);
     static int64_t GetSpecialNum(int nowLimit, int cls);

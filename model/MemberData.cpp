@@ -11,18 +11,17 @@
 #include "model/StatusUtil.h"
 
 MemberData::MemberData(BaseDataAdapter* adapter, MemberTransactionData data)
-    : BaseData(adapter), mTransactioData(std::move(data))
-{
+    : BaseData(adapter), mTransactioData(std::move(data)) {
     if (!mTransactioData.masterData) {
-        throw engine::ArgumentError("MemberData: row " + std::to_string(mTransactioData.id) + " without its master");
+        throw engine::ArgumentError("MemberData: row " + std::to_string(mTransactioData.id) +
+                                    " without its master");
     }
 }
 
 MemberData::~MemberData() = default;
 
 std::unique_ptr<BaseData> MemberData::Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
-    int grade, int gradeValue) const
-{
+                                           int grade, int gradeValue) const {
     MemberTransactionData row = mTransactioData.Copy();
     row.rank = rareRank;
     row.level = level;
@@ -32,23 +31,21 @@ std::unique_ptr<BaseData> MemberData::Copy(BaseDataAdapter* adapter, int rareRan
     return std::make_unique<MemberData>(adapter, std::move(row));
 }
 
-std::string MemberData::GetItemName() const
-{
+std::string MemberData::GetItemName() const {
     return RankedName(GetText(Master().nameId), mTransactioData.rank, mTransactioData.level);
 }
 
-std::string MemberData::GetInfo1() const
-{
+std::string MemberData::GetInfo1() const {
     const MemberTransactionData& row = mTransactioData;
-    return StringFormat("{0} ({1:0.0})",
-        StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_STR, Master().atk, row.rank, row.level, row.levelLimit,
-            row.gradeValue, Decimal(1)),
-        StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_ATK_SPEED, Master().atkSpeed, row.rank, row.level,
-            row.levelLimit, row.gradeValue, Decimal(1)));
+    return StringFormat(
+        "{0} ({1:0.0})",
+        StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_STR, Master().atk, row.rank, row.level,
+                                         row.levelLimit, row.gradeValue, Decimal(1)),
+        StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_ATK_SPEED, Master().atkSpeed, row.rank,
+                                         row.level, row.levelLimit, row.gradeValue, Decimal(1)));
 }
 
-std::string MemberData::GetInfo2() const
-{
+std::string MemberData::GetInfo2() const {
     SkillChipMasterTable* table = MyDatabase::Instance().GetSkillChipMasterTable();
     if (table == nullptr) {
         return std::string();
@@ -57,53 +54,44 @@ std::string MemberData::GetInfo2() const
     return chip ? GetText(chip->nameId) : std::string();
 }
 
-std::string MemberData::GetInfo3() const
-{
-    return StringUtil::AddNumCode(mTransactioData.levelLimit);
+std::string MemberData::GetInfo3() const { return StringUtil::AddNumCode(mTransactioData.levelLimit); }
+
+std::string MemberData::GetInfo4() const {
+    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade),
+                        mTransactioData.gradeValue);
 }
 
-std::string MemberData::GetInfo4() const
-{
-    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade), mTransactioData.gradeValue);
-}
-
-std::string MemberData::GetMainSpec() const
-{
+std::string MemberData::GetMainSpec() const {
     const MemberTransactionData& row = mTransactioData;
-    return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_STR, Master().atk, row.rank, row.level, row.levelLimit,
-        row.gradeValue, Decimal(1));
+    return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_STR, Master().atk, row.rank, row.level,
+                                      row.levelLimit, row.gradeValue, Decimal(1));
 }
 
-std::string MemberData::GetSubSpec() const
-{
+std::string MemberData::GetSubSpec() const {
     const MemberTransactionData& row = mTransactioData;
     return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_ATK_SPEED, Master().atkSpeed, row.rank, row.level,
-        row.levelLimit, row.gradeValue, Decimal(1));
+                                      row.levelLimit, row.gradeValue, Decimal(1));
 }
 
-std::string MemberData::GetOption1() const
-{
+std::string MemberData::GetOption1() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_SKILL), GetInfo2());
 }
 
-std::string MemberData::GetOption2() const
-{
+std::string MemberData::GetOption2() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_OPTION_1), GetOption(0));
 }
 
-std::string MemberData::GetOption3() const
-{
+std::string MemberData::GetOption3() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_OPTION_2), GetOption(1));
 }
 
-std::string MemberData::GetOption4() const
-{
+std::string MemberData::GetOption4() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_OPTION_3), GetOption(2));
 }
 
-std::string MemberData::GetOption(std::size_t index) const
-{
-    if (!mIsOptionParsed || mOptionIds != mTransactioData.optionIds || mOptionValues != mTransactioData.optionValues) {
+std::string MemberData::GetOption(std::size_t index) const {
+    if (!mIsOptionParsed || mOptionIds != mTransactioData.optionIds ||
+        mOptionValues != mTransactioData.optionValues) {
         mOptionIds = mTransactioData.optionIds;
         mOptionValues = mTransactioData.optionValues;
         mOptionIdList = StringUtil::ParseNumsArrayStringToIntList(mOptionIds);
@@ -115,7 +103,6 @@ std::string MemberData::GetOption(std::size_t index) const
     return StatusUtil::GetOptionStatusLabel(id, value);
 }
 
-std::unique_ptr<SkillChipData> MemberData::GetSkillData() const
-{
+std::unique_ptr<SkillChipData> MemberData::GetSkillData() const {
     return std::make_unique<SkillChipData>(nullptr, StatusUtil::GetSkillDataFromMemberData(mTransactioData));
 }

@@ -15,8 +15,8 @@ public:
     ~MemberData() override;
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
-        int gradeValue) const override;
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
+                                   int grade, int gradeValue) const override;
     void ResetItemId(int newId) override { mTransactioData.id = newId; }
     std::string GetBasePrices() const override { return Master().basePrices; }
     int GetItemId() const override { return mTransactioData.id; }

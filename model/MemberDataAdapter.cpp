@@ -9,8 +9,7 @@
 
 namespace {
 
-MemberTransactionTable& Table()
-{
+MemberTransactionTable& Table() {
     MemberTransactionTable* table = MyDatabase::Instance().GetMemberTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("MemberDataAdapter: the database is not open");
@@ -20,8 +19,7 @@ MemberTransactionTable& Table()
 
 } // namespace
 
-MemberData& MemberDataAdapter::Cast(BaseData& item)
-{
+MemberData& MemberDataAdapter::Cast(BaseData& item) {
     auto* data = dynamic_cast<MemberData*>(&item);
     if (data == nullptr) {
         throw engine::ArgumentError("MemberDataAdapter: not a member item");
@@ -29,8 +27,7 @@ MemberData& MemberDataAdapter::Cast(BaseData& item)
     return *data;
 }
 
-std::vector<std::unique_ptr<BaseData>> MemberDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> MemberDataAdapter::GetItemDataList(int kind) {
     std::vector<MemberTransactionData> rows = Table().SelectFromItemClass(kind + 1);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());
@@ -42,31 +39,27 @@ std::vector<std::unique_ptr<BaseData>> MemberDataAdapter::GetItemDataList(int ki
     return list;
 }
 
-void MemberDataAdapter::ChangeNotice(const MemberData& data)
-{
+void MemberDataAdapter::ChangeNotice(const MemberData& data) {
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
         ItemStatusNotice::ChangePartyMember(data.GetTransactionData());
     }
 }
 
-void MemberDataAdapter::UpdateItemRank(BaseData& item, int rank)
-{
+void MemberDataAdapter::UpdateItemRank(BaseData& item, int rank) {
     MemberData& data = Cast(item);
     data.GetTransactionData().rank = rank;
     Table().Update(data.GetTransactionData());
     ChangeNotice(data);
 }
 
-void MemberDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit)
-{
+void MemberDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit) {
     MemberData& data = Cast(item);
     data.GetTransactionData().level = level;
     data.GetTransactionData().levelLimit = limit;
     mIsUpdate = true;
 }
 
-void MemberDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue)
-{
+void MemberDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue) {
     MemberData& data = Cast(item);
     data.GetTransactionData().grade = grade;
     data.GetTransactionData().gradeValue = gradeValue;
@@ -74,19 +67,15 @@ void MemberDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValu
     ChangeNotice(data);
 }
 
-void MemberDataAdapter::UpdateItemCustomize(BaseData&, int, int)
-{
-}
+void MemberDataAdapter::UpdateItemCustomize(BaseData&, int, int) {}
 
-void MemberDataAdapter::UpdateItemLock(BaseData& item, int lockFlg)
-{
+void MemberDataAdapter::UpdateItemLock(BaseData& item, int lockFlg) {
     MemberData& data = Cast(item);
     data.GetTransactionData().lockFlg = lockFlg;
     Table().Update(data.GetTransactionData());
 }
 
-void MemberDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
-{
+void MemberDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     MemberData& data = Cast(item);
     const int oldSlotId = data.GetTransactionData().slotId;
     data.GetTransactionData().slotId = slotId;
@@ -100,14 +89,12 @@ void MemberDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
     ChangeNotice(data);
 }
 
-bool MemberDataAdapter::AddItem(BaseData& item)
-{
+bool MemberDataAdapter::AddItem(BaseData& item) {
     Table().AddNewRecord(Cast(item).GetTransactionData());
     return true;
 }
 
-int MemberDataAdapter::DeleteItem(BaseData& item, int orgId)
-{
+int MemberDataAdapter::DeleteItem(BaseData& item, int orgId) {
     MemberData& data = Cast(item);
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
         UpdateItemSlotId(data, Define::NO_SLOT);
@@ -117,16 +104,14 @@ int MemberDataAdapter::DeleteItem(BaseData& item, int orgId)
     return table.ResetAllIds(orgId);
 }
 
-void MemberDataAdapter::ResetTransaction(BaseData& item)
-{
+void MemberDataAdapter::ResetTransaction(BaseData& item) {
     MemberData& data = Cast(item);
     if (std::optional<MemberTransactionData> stored = Table().SelectFromPrimaryKey(data.GetItemId())) {
         data.GetTransactionData().lockFlg = stored->lockFlg;
     }
 }
 
-void MemberDataAdapter::Save(BaseData& item)
-{
+void MemberDataAdapter::Save(BaseData& item) {
     if (!mIsUpdate) {
         return;
     }

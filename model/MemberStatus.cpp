@@ -11,18 +11,18 @@
 #include "model/CharaStatusHolder.h"
 #include "model/StatusUtil.h"
 
-MemberStatus::MemberStatus(const MemberTransactionData& row) : mData(row)
-{
+MemberStatus::MemberStatus(const MemberTransactionData& row) : mData(row) {
     if (!row.masterData) {
         throw engine::GameError("MemberStatus: member " + std::to_string(row.id) + " has no master record");
     }
     const MemberMasterData& master = *row.masterData;
     Status s;
-    s.AddValue(Define::DB_STATUS_ID_STR, StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_STR, master.atk, row.rank,
-                                                                          row.level, row.levelLimit, row.gradeValue, 1));
-    s.AddValue(Define::DB_STATUS_ID_ATK_SPEED,
-               StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_ATK_SPEED, master.atkSpeed, row.rank, row.level,
+    s.AddValue(Define::DB_STATUS_ID_STR,
+               StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_STR, master.atk, row.rank, row.level,
                                                 row.levelLimit, row.gradeValue, 1));
+    s.AddValue(Define::DB_STATUS_ID_ATK_SPEED,
+               StatusUtil::GetStatusValueForApp(Define::DB_STATUS_ID_ATK_SPEED, master.atkSpeed, row.rank,
+                                                row.level, row.levelLimit, row.gradeValue, 1));
     s.atkNum = 1;
     s.autoHealHpInterval = 10.0f;
     s.autoHealMpInterval = 10.0f;
@@ -42,8 +42,7 @@ MemberStatus::MemberStatus(const MemberTransactionData& row) : mData(row)
     mStr = GetStatus().str;
 }
 
-BattleAction MemberStatus::GetAtkAction()
-{
+BattleAction MemberStatus::GetAtkAction() {
     const Status player = CharaStatusHolder::GetActor().GetStatus();
     SetForceAtkStatus(player.hit, player.criticalRate, player.criticalDamageRate, MyRandom::Get(10) + 1);
     BattleAction action(this, Referee::ActorId::Party, Referee::TargetId::Opp, DamageReason::SKILL);
@@ -51,7 +50,6 @@ BattleAction MemberStatus::GetAtkAction()
     return action;
 }
 
-std::shared_ptr<const engine::Sprite> MemberStatus::GetCharaImage()
-{
+std::shared_ptr<const engine::Sprite> MemberStatus::GetCharaImage() {
     return ResourceManager::GetMemberIcon(mData.masterData->id);
 }

@@ -18,8 +18,7 @@ public:
     // An empty list gives T's default value (nullptr for pointers). A list whose weight sum
     // passes what one uniform draw can reach (about 1860 elements) is refused with
     // engine::ArgumentError rather than drawing from a wrapped sum.
-    T Roulette(const std::vector<T>& lotterys) const
-    {
+    T Roulette(const std::vector<T>& lotterys) const {
         if (lotterys.empty()) {
             return T{};
         }
@@ -36,14 +35,12 @@ public:
         throw engine::GameError("MyLottery: draw beyond the weight sum");
     }
 
-    T RouletteReverse(const std::vector<T>& lotterys) const
-    {
+    T RouletteReverse(const std::vector<T>& lotterys) const {
         return Roulette(std::vector<T>(lotterys.rbegin(), lotterys.rend()));
     }
 
 private:
-    static int64_t WeightSum(size_t count)
-    {
+    static int64_t WeightSum(size_t count) {
         int64_t sum = 0;
         for (size_t i = 1; i <= count; ++i) {
             const auto position = static_cast<int64_t>(i);

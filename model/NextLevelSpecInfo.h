@@ -13,8 +13,9 @@ class BaseData;
 class NextLevelSpecInfo {
 public:
     // mData becomes the copy of data (bound to data's adapter) with the five values replaced.
-    NextLevelSpecInfo(const BaseData& data, int rareRank, int level, int levelLimit, int grade, int gradeValue,
-        int successPercent, std::optional<std::vector<IdAndNumPair>> needMaterialList);
+    NextLevelSpecInfo(const BaseData& data, int rareRank, int level, int levelLimit, int grade,
+                      int gradeValue, int successPercent,
+                      std::optional<std::vector<IdAndNumPair>> needMaterialList);
 
     // nullptr for kinds that have no copies.
     const BaseData* GetBaseData() const { return mData.get(); }

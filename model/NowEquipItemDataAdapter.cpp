@@ -5,8 +5,7 @@
 #include "engine/core/GameError.h"
 #include "model/EquipItemData.h"
 
-std::vector<std::unique_ptr<BaseData>> NowEquipItemDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> NowEquipItemDataAdapter::GetItemDataList(int) {
     EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("NowEquipItemDataAdapter: the database is not open");
@@ -15,7 +14,8 @@ std::vector<std::unique_ptr<BaseData>> NowEquipItemDataAdapter::GetItemDataList(
     for (EquipItemTransactionData& row : table->SelectNowEquip()) {
         const int kind = row.masterData ? row.masterData->kind : 0;
         if (kind >= 1 && kind <= PLACE_NUM) {
-            places[static_cast<std::size_t>(kind - 1)] = std::make_unique<EquipItemData>(this, std::move(row));
+            places[static_cast<std::size_t>(kind - 1)] =
+                std::make_unique<EquipItemData>(this, std::move(row));
         }
     }
     return places;

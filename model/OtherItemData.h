@@ -13,7 +13,9 @@ public:
     OtherItemData(BaseDataAdapter* adapter, std::shared_ptr<ExpandableItemTransactionData> data);
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override { return nullptr; }
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override {
+        return nullptr;
+    }
     void ResetItemId(int) override {}
     int64_t GetHaveNum() const override { return mTransactioData->GetNum(); }
     bool GetUseable() const override { return Master().useable; }

@@ -5,8 +5,7 @@
 #include "engine/core/GameError.h"
 #include "model/OtherItemData.h"
 
-std::vector<std::unique_ptr<BaseData>> OtherItemDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> OtherItemDataAdapter::GetItemDataList(int kind) {
     ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("OtherItemDataAdapter: the database is not open");
@@ -20,12 +19,10 @@ std::vector<std::unique_ptr<BaseData>> OtherItemDataAdapter::GetItemDataList(int
     return list;
 }
 
-bool OtherItemDataAdapter::AddItem(BaseData&)
-{
+bool OtherItemDataAdapter::AddItem(BaseData&) {
     throw engine::GameError("OtherItemDataAdapter: stackable items are not added as rows");
 }
 
-int OtherItemDataAdapter::DeleteItem(BaseData&, int)
-{
+int OtherItemDataAdapter::DeleteItem(BaseData&, int) {
     throw engine::GameError("OtherItemDataAdapter: stackable items are not deleted as rows");
 }

@@ -7,9 +7,8 @@
 
 #include <string>
 
-std::vector<IdAndNumPair> PowerUpMaterialList::Place(const std::array<int, 3>& ids, int64_t mainNum, int64_t subNum,
-    int64_t specialNum, bool mainFirst)
-{
+std::vector<IdAndNumPair> PowerUpMaterialList::Place(const std::array<int, 3>& ids, int64_t mainNum,
+                                                     int64_t subNum, int64_t specialNum, bool mainFirst) {
     return {
         {ids[0], mainFirst ? mainNum : subNum},
         {ids[1], mainFirst ? subNum : mainNum},
@@ -17,11 +16,11 @@ std::vector<IdAndNumPair> PowerUpMaterialList::Place(const std::array<int, 3>& i
     };
 }
 
-std::vector<IdAndNumPair> PowerUpMaterialList::Create(std::string_view basePrices, int specialMaterialId, int cls)
-{
-    static constexpr std::array<int, 6> ELEMENTS{Define::DB_EX_ITEM_ID_FIRE, Define::DB_EX_ITEM_ID_WATER,
-        Define::DB_EX_ITEM_ID_WIND, Define::DB_EX_ITEM_ID_EARTH, Define::DB_EX_ITEM_ID_THUNDER,
-        Define::DB_EX_ITEM_ID_PLANT};
+std::vector<IdAndNumPair> PowerUpMaterialList::Create(std::string_view basePrices, int specialMaterialId,
+                                                      int cls) {
+    static constexpr std::array<int, 6> ELEMENTS{Define::DB_EX_ITEM_ID_FIRE,    Define::DB_EX_ITEM_ID_WATER,
+                                                 Define::DB_EX_ITEM_ID_WIND,    Define::DB_EX_ITEM_ID_EARTH,
+                                                 Define::DB_EX_ITEM_ID_THUNDER, Define::DB_EX_ITEM_ID_PLANT};
     const std::vector<int> counts = StringUtil::ParseNumsArrayStringToIntList(basePrices);
     std::vector<IdAndNumPair> list;
     for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -17,8 +17,8 @@ public:
     // nowRank must be 0 to 3; anything else throws engine::ArgumentError.
     static int GetSuccessPercent(int nowRank);
 
-    static void GetNeedMaterialList(int nowRank, int cls, int64_t& mainMaterialNum,
-                                    int64_t& subMaterialNum, int64_t& specialMaterialNum);
+    static void GetNeedMaterialList(int nowRank, int cls, int64_t& mainMaterialNum, int64_t& subMaterialNum,
+                                    int64_t& specialMaterialNum);
 
     static int64_t GetNum(int64_t baseNum, int cls);
 };

@@ -6,28 +6,24 @@
 #include "model/RefereeEventListener.h"
 #include "model/StatusManager.h"
 
-Referee& Referee::Instance()
-{
+Referee& Referee::Instance() {
     static Referee sinstance;
     return sinstance;
 }
 
-void Referee::SetEnemyActor(Actor* actor)
-{
+void Referee::SetEnemyActor(Actor* actor) {
     mEnemyActor = actor;
     mIsGameOver = false;
 }
 
-void Referee::ForceGameover()
-{
+void Referee::ForceGameover() {
     mIsGameOver = true;
     if (mListener != nullptr) {
         mListener->OnPartyGameover();
     }
 }
 
-void Referee::RecvAction(BattleAction& action)
-{
+void Referee::RecvAction(BattleAction& action) {
     if (mPartyActor == nullptr || mEnemyActor == nullptr || action.GetActor() == nullptr) {
         throw engine::GameError("Referee: an action was posted before both sides were set");
     }

@@ -12,8 +12,7 @@ constexpr int64_t LEVELS_PER_LIMIT = 101;
 } // namespace
 
 int64_t SellPrice::Get(int basePrice, int rank, int level, int levelLimit, int gradeValue,
-                       const Decimal& coef)
-{
+                       const Decimal& coef) {
     const Decimal a = Decimal(basePrice) * HALF;
     const Decimal b = Decimal::One + PER_RANK * rank;
     // Summed in 64 bits so that no limit-break count can wrap the level sum.

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::optional<ExpandableItemMasterData> SoldItem(int itemId)
-{
+std::optional<ExpandableItemMasterData> SoldItem(int itemId) {
     ExpandableItemMasterTable* table = MyDatabase::Instance().GetExpandableItemMasterTable();
     return table != nullptr ? table->SelectFromPrimaryKey(itemId) : std::nullopt;
 }
@@ -17,28 +16,21 @@ std::optional<ExpandableItemMasterData> SoldItem(int itemId)
 } // namespace
 
 ShopCoinData::ShopCoinData(BaseDataAdapter* adapter, ShopCoinMasterData data)
-    : BaseData(adapter), mMasterData(std::move(data))
-{
-}
+    : BaseData(adapter), mMasterData(std::move(data)) {}
 
-std::string ShopCoinData::GetItemName() const
-{
+std::string ShopCoinData::GetItemName() const {
     std::optional<ExpandableItemMasterData> item = SoldItem(mMasterData.itemId);
     return StringFormat("{0} ×{1}個", item ? GetText(item->nameId) : std::string(), mMasterData.num);
 }
 
-std::string ShopCoinData::GetDescription() const
-{
+std::string ShopCoinData::GetDescription() const {
     std::optional<ExpandableItemMasterData> item = SoldItem(mMasterData.itemId);
     return item ? GetText(item->descriptionId) : std::string();
 }
 
-std::string ShopCoinData::GetMainSpec() const
-{
-    return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_HAVE_NUM), GetStockNum(mMasterData.itemId));
+std::string ShopCoinData::GetMainSpec() const {
+    return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_HAVE_NUM),
+                        GetStockNum(mMasterData.itemId));
 }
 
-int ShopCoinData::GetSlotId() const
-{
-    return Define::NO_SLOT;
-}
+int ShopCoinData::GetSlotId() const { return Define::NO_SLOT; }

@@ -11,7 +11,9 @@ public:
     ShopCoinData(BaseDataAdapter* adapter, ShopCoinMasterData data);
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override { return nullptr; }
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter*, int, int, int, int, int) const override {
+        return nullptr;
+    }
     void ResetItemId(int) override {}
     std::string GetBasePrices() const override { return std::to_string(mMasterData.price); }
     // The units one purchase gives, not the owned count.

@@ -7,8 +7,7 @@
 #include "foundation/Define.h"
 #include "model/ShopCoinData.h"
 
-std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int) {
     ShopCoinMasterTable* table = MyDatabase::Instance().GetShopCoinMasterTable();
     if (table == nullptr) {
         throw engine::GameError("ShopCoinDataAdapter: the database is not open");
@@ -18,8 +17,8 @@ std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int)
         if (IsExclusion(entry.itemId)) {
             continue;
         }
-        if (entry.itemId == Define::DB_EX_ITEM_ID_BIG_BAG
-            && BaseData::GetStockNum(entry.itemId) >= BIG_BAG_SHOWN_BELOW) {
+        if (entry.itemId == Define::DB_EX_ITEM_ID_BIG_BAG &&
+            BaseData::GetStockNum(entry.itemId) >= BIG_BAG_SHOWN_BELOW) {
             continue;
         }
         if (entry.itemId == Define::DB_EX_ITEM_ID_AUTO_SELL && BaseData::GetStockNum(entry.itemId) > 0) {
@@ -30,8 +29,7 @@ std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int)
     return list;
 }
 
-bool ShopCoinDataAdapter::AddItem(BaseData& item)
-{
+bool ShopCoinDataAdapter::AddItem(BaseData& item) {
     ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("ShopCoinDataAdapter: the database is not open");

@@ -12,8 +12,7 @@
 
 namespace {
 
-std::optional<SkillChipCustomizeMasterData> Customize(int customizeId)
-{
+std::optional<SkillChipCustomizeMasterData> Customize(int customizeId) {
     if (customizeId <= 0) {
         return std::nullopt;
     }
@@ -23,8 +22,7 @@ std::optional<SkillChipCustomizeMasterData> Customize(int customizeId)
 
 } // namespace
 
-SkillChipData::CustomizeFactor SkillChipData::GetCustomizeFactor(int customizeId)
-{
+SkillChipData::CustomizeFactor SkillChipData::GetCustomizeFactor(int customizeId) {
     const auto tenth = [](int tenths) { return Decimal::FromParts(static_cast<unsigned>(tenths), 1, false); };
     switch (customizeId) {
     case 1:
@@ -45,16 +43,15 @@ SkillChipData::CustomizeFactor SkillChipData::GetCustomizeFactor(int customizeId
 }
 
 SkillChipData::SkillChipData(BaseDataAdapter* adapter, SkillChipTransactionData data)
-    : BaseData(adapter), mTransactioData(std::move(data))
-{
+    : BaseData(adapter), mTransactioData(std::move(data)) {
     if (!mTransactioData.masterData) {
-        throw engine::ArgumentError("SkillChipData: row " + std::to_string(mTransactioData.id) + " without its master");
+        throw engine::ArgumentError("SkillChipData: row " + std::to_string(mTransactioData.id) +
+                                    " without its master");
     }
 }
 
-std::unique_ptr<BaseData> SkillChipData::Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
-    int grade, int gradeValue) const
-{
+std::unique_ptr<BaseData> SkillChipData::Copy(BaseDataAdapter* adapter, int rareRank, int level,
+                                              int levelLimit, int grade, int gradeValue) const {
     SkillChipTransactionData row = mTransactioData.Copy();
     row.rank = rareRank;
     row.level = level;
@@ -64,8 +61,7 @@ std::unique_ptr<BaseData> SkillChipData::Copy(BaseDataAdapter* adapter, int rare
     return std::make_unique<SkillChipData>(adapter, std::move(row));
 }
 
-std::optional<BaseData::TextPair> SkillChipData::GetInfoDetail1() const
-{
+std::optional<BaseData::TextPair> SkillChipData::GetInfoDetail1() const {
     std::optional<SkillChipCustomizeMasterData> customize = Customize(mTransactioData.customizeId);
     if (!customize) {
         return TextPair{};
@@ -73,34 +69,29 @@ std::optional<BaseData::TextPair> SkillChipData::GetInfoDetail1() const
     return TextPair{GetText(customize->nameId), GetText(customize->descriptionId)};
 }
 
-std::string SkillChipData::GetItemName() const
-{
+std::string SkillChipData::GetItemName() const {
     return RankedName(GetText(Master().nameId), mTransactioData.rank, mTransactioData.level);
 }
 
-std::string SkillChipData::GetInfo1() const
-{
+std::string SkillChipData::GetInfo1() const {
     std::optional<SkillChipCustomizeMasterData> customize = Customize(mTransactioData.customizeId);
     return customize ? GetText(customize->nameId) : std::string();
 }
 
-std::string SkillChipData::GetInfo3() const
-{
-    return StringUtil::AddNumCode(mTransactioData.levelLimit);
+std::string SkillChipData::GetInfo3() const { return StringUtil::AddNumCode(mTransactioData.levelLimit); }
+
+std::string SkillChipData::GetInfo4() const {
+    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade),
+                        mTransactioData.gradeValue);
 }
 
-std::string SkillChipData::GetInfo4() const
-{
-    return StringFormat("{0} ({1})", StringUtil::AddNumCode(mTransactioData.grade), mTransactioData.gradeValue);
-}
-
-std::string SkillChipData::GetMainSpec() const
-{
+std::string SkillChipData::GetMainSpec() const {
     const SkillChipTransactionData& row = mTransactioData;
     const CustomizeFactor factor = GetCustomizeFactor(row.customizeId);
     const int atkNum = Master().atkNum * factor.atkNumScale;
-    const Decimal value = StatusUtil::GetStatusValueForLabel(Master().specKind, Master().specValue, row.rank,
-        row.level, row.levelLimit, row.gradeValue, factor.effectCoef);
+    const Decimal value =
+        StatusUtil::GetStatusValueForLabel(Master().specKind, Master().specValue, row.rank, row.level,
+                                           row.levelLimit, row.gradeValue, factor.effectCoef);
     const Decimal duration = Decimal(Master().availableTime) / Decimal(100);
     std::string text = StringFormat(GetDescription(), value, duration);
     if (atkNum >= 2) {
@@ -109,33 +100,30 @@ std::string SkillChipData::GetMainSpec() const
     return text;
 }
 
-std::string SkillChipData::GetSubSpec() const
-{
+std::string SkillChipData::GetSubSpec() const {
     return StringFormat("{0} {1}", TextManager::Get(TextManager::KEY::LABEL_OPTION_FIXED),
-        StatusUtil::GetOptionStatusLabel(Master().fixedOptionId, Master().fixedOptionValue));
+                        StatusUtil::GetOptionStatusLabel(Master().fixedOptionId, Master().fixedOptionValue));
 }
 
-std::string SkillChipData::GetPowerUpSpec() const
-{
+std::string SkillChipData::GetPowerUpSpec() const {
     return StringFormat("{0}、{1}", GetMainSpec(), GetOption1());
 }
 
-std::string SkillChipData::GetOption1() const
-{
+std::string SkillChipData::GetOption1() const {
     const SkillChipTransactionData& row = mTransactioData;
     return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_USE_MP, Master().useMp, row.rank, row.level,
-        row.levelLimit, row.gradeValue, GetCustomizeFactor(row.customizeId).useMpCoef);
+                                      row.levelLimit, row.gradeValue,
+                                      GetCustomizeFactor(row.customizeId).useMpCoef);
 }
 
-std::string SkillChipData::GetOption2() const
-{
+std::string SkillChipData::GetOption2() const {
     const SkillChipTransactionData& row = mTransactioData;
     return StatusUtil::GetStatusLabel(Define::DB_STATUS_ID_COOLTIME, Master().coolTime, row.rank, row.level,
-        row.levelLimit, row.gradeValue, GetCustomizeFactor(row.customizeId).coolTimeCoef);
+                                      row.levelLimit, row.gradeValue,
+                                      GetCustomizeFactor(row.customizeId).coolTimeCoef);
 }
 
-bool SkillChipData::IsPowerUpEnough(std::vector<bool>* enoughFlgs)
-{
+bool SkillChipData::IsPowerUpEnough(std::vector<bool>* enoughFlgs) {
     const bool materials = BaseData::IsPowerUpEnough(enoughFlgs);
     GameTransactionTable* game = MyDatabase::Instance().GetGameTransactionTable();
     const int playerLevel = game != nullptr ? game->GetData().level : 0;

@@ -22,8 +22,8 @@ public:
     SkillChipData(BaseDataAdapter* adapter, SkillChipTransactionData data);
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
-        int gradeValue) const override;
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
+                                   int grade, int gradeValue) const override;
     void ResetItemId(int newId) override { mTransactioData.id = newId; }
     std::optional<TextPair> GetInfoDetail1() const override;
     std::string GetBasePrices() const override { return Master().basePrices; }

@@ -9,8 +9,7 @@
 
 namespace {
 
-SkillChipTransactionTable& Table()
-{
+SkillChipTransactionTable& Table() {
     SkillChipTransactionTable* table = MyDatabase::Instance().GetSkillChipTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("SkillChipDataAdapter: the database is not open");
@@ -20,8 +19,7 @@ SkillChipTransactionTable& Table()
 
 } // namespace
 
-SkillChipData& SkillChipDataAdapter::Cast(BaseData& item)
-{
+SkillChipData& SkillChipDataAdapter::Cast(BaseData& item) {
     auto* data = dynamic_cast<SkillChipData*>(&item);
     if (data == nullptr) {
         throw engine::ArgumentError("SkillChipDataAdapter: not a skill-chip item");
@@ -29,8 +27,7 @@ SkillChipData& SkillChipDataAdapter::Cast(BaseData& item)
     return *data;
 }
 
-std::vector<std::unique_ptr<BaseData>> SkillChipDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> SkillChipDataAdapter::GetItemDataList(int kind) {
     std::vector<SkillChipTransactionData> rows = Table().SelectFromItemKind(kind + 1);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());
@@ -42,31 +39,27 @@ std::vector<std::unique_ptr<BaseData>> SkillChipDataAdapter::GetItemDataList(int
     return list;
 }
 
-void SkillChipDataAdapter::ChangeNotice(const SkillChipData& data)
-{
+void SkillChipDataAdapter::ChangeNotice(const SkillChipData& data) {
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
         ItemStatusNotice::ChangeSkillChip(data.GetTransactionData());
     }
 }
 
-void SkillChipDataAdapter::UpdateItemRank(BaseData& item, int rank)
-{
+void SkillChipDataAdapter::UpdateItemRank(BaseData& item, int rank) {
     SkillChipData& data = Cast(item);
     data.GetTransactionData().rank = rank;
     Table().Update(data.GetTransactionData());
     ChangeNotice(data);
 }
 
-void SkillChipDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit)
-{
+void SkillChipDataAdapter::UpdateItemLevel(BaseData& item, int level, int limit) {
     SkillChipData& data = Cast(item);
     data.GetTransactionData().level = level;
     data.GetTransactionData().levelLimit = limit;
     mIsUpdate = true;
 }
 
-void SkillChipDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue)
-{
+void SkillChipDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeValue) {
     SkillChipData& data = Cast(item);
     data.GetTransactionData().grade = grade;
     data.GetTransactionData().gradeValue = gradeValue;
@@ -74,23 +67,20 @@ void SkillChipDataAdapter::UpdateItemGrade(BaseData& item, int grade, int gradeV
     ChangeNotice(data);
 }
 
-void SkillChipDataAdapter::UpdateItemCustomize(BaseData& item, int, int customizeId)
-{
+void SkillChipDataAdapter::UpdateItemCustomize(BaseData& item, int, int customizeId) {
     SkillChipData& data = Cast(item);
     data.GetTransactionData().customizeId = customizeId;
     Table().Update(data.GetTransactionData());
     ChangeNotice(data);
 }
 
-void SkillChipDataAdapter::UpdateItemLock(BaseData& item, int lockFlg)
-{
+void SkillChipDataAdapter::UpdateItemLock(BaseData& item, int lockFlg) {
     SkillChipData& data = Cast(item);
     data.GetTransactionData().lockFlg = lockFlg;
     Table().Update(data.GetTransactionData());
 }
 
-void SkillChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
-{
+void SkillChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     SkillChipData& data = Cast(item);
     const int oldSlotId = data.GetTransactionData().slotId;
     data.GetTransactionData().slotId = slotId;
@@ -104,14 +94,12 @@ void SkillChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId)
     ChangeNotice(data);
 }
 
-bool SkillChipDataAdapter::AddItem(BaseData& item)
-{
+bool SkillChipDataAdapter::AddItem(BaseData& item) {
     Table().AddNewRecord(Cast(item).GetTransactionData());
     return true;
 }
 
-int SkillChipDataAdapter::DeleteItem(BaseData& item, int orgId)
-{
+int SkillChipDataAdapter::DeleteItem(BaseData& item, int orgId) {
     SkillChipData& data = Cast(item);
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
         UpdateItemSlotId(data, Define::NO_SLOT);
@@ -121,16 +109,14 @@ int SkillChipDataAdapter::DeleteItem(BaseData& item, int orgId)
     return table.ResetAllIds(orgId);
 }
 
-void SkillChipDataAdapter::ResetTransaction(BaseData& item)
-{
+void SkillChipDataAdapter::ResetTransaction(BaseData& item) {
     SkillChipData& data = Cast(item);
     if (std::optional<SkillChipTransactionData> stored = Table().SelectFromPrimaryKey(data.GetItemId())) {
         data.GetTransactionData().lockFlg = stored->lockFlg;
     }
 }
 
-void SkillChipDataAdapter::Save(BaseData& item)
-{
+void SkillChipDataAdapter::Save(BaseData& item) {
     if (!mIsUpdate) {
         return;
     }

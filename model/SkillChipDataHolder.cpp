@@ -1,7 +1,6 @@
 #include "model/SkillChipDataHolder.h"
 
-void SkillChipDataHolder::SetData(const SkillChipTransactionData& data)
-{
+void SkillChipDataHolder::SetData(const SkillChipTransactionData& data) {
     if (!mData || mData->id != data.id) {
         mData = data;
     }

@@ -6,8 +6,7 @@
 #include "foundation/Define.h"
 #include "model/SkillChipData.h"
 
-std::vector<std::unique_ptr<BaseData>> SkillChipMasterDataAdapter::GetItemDataList(int kind)
-{
+std::vector<std::unique_ptr<BaseData>> SkillChipMasterDataAdapter::GetItemDataList(int kind) {
     SkillChipMasterTable* table = MyDatabase::Instance().GetSkillChipMasterTable();
     if (table == nullptr) {
         throw engine::GameError("SkillChipMasterDataAdapter: the database is not open");

@@ -3,8 +3,7 @@
 #include "engine/core/GameError.h"
 #include "model/BattleAction.h"
 
-SkillStatus::SkillStatus(const Status& actorStatus, const Decimal& value, int atkNum)
-{
+SkillStatus::SkillStatus(const Status& actorStatus, const Decimal& value, int atkNum) {
     mBaseStatus.hit = actorStatus.hit;
     mBaseStatus.criticalRate = actorStatus.criticalRate;
     mBaseStatus.criticalDamageRate = actorStatus.criticalDamageRate;
@@ -13,12 +12,8 @@ SkillStatus::SkillStatus(const Status& actorStatus, const Decimal& value, int at
     SetStatus(false);
 }
 
-BattleAction SkillStatus::GetAtkAction()
-{
-    throw engine::GameError("SkillStatus has no attack of its own");
-}
+BattleAction SkillStatus::GetAtkAction() { throw engine::GameError("SkillStatus has no attack of its own"); }
 
-std::shared_ptr<const engine::Sprite> SkillStatus::GetCharaImage()
-{
+std::shared_ptr<const engine::Sprite> SkillStatus::GetCharaImage() {
     throw engine::GameError("SkillStatus has no picture");
 }

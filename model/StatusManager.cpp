@@ -35,17 +35,16 @@ constexpr float MIN_COOLTIME = 0.1f;
 constexpr int STATUS_ID_HP_RATE = 251;
 constexpr int STATUS_ID_ATK_SPEED_RATE = 257;
 
-int CeilToInt(float value)
-{
+int CeilToInt(float value) {
     const float up = std::ceil(value);
     if (!(up < 2147483648.0f)) return std::numeric_limits<int>::max();
     if (up < -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(up);
 }
 
-int ClampToInt(int64_t value)
-{
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct Ailment {
@@ -64,8 +63,7 @@ const std::array<Ailment, 7> AILMENTS{{
     {StatusManager::STATE_ID_UNDEAD, &Status::undeadAtkRate, &Status::undeadRes},
 }};
 
-int ResistanceOf(const Status& status, int addStateId)
-{
+int ResistanceOf(const Status& status, int addStateId) {
     for (const Ailment& ailment : AILMENTS) {
         if (ailment.id == addStateId) {
             return status.*ailment.resist;
@@ -75,13 +73,9 @@ int ResistanceOf(const Status& status, int addStateId)
 }
 
 // The single-to-decimal conversion, skipping its text round trip for the common neutral rate.
-Decimal FloatToDecimal(float value)
-{
-    return value == 1.0f ? Decimal(1) : Decimal::FromFloat(value);
-}
+Decimal FloatToDecimal(float value) { return value == 1.0f ? Decimal(1) : Decimal::FromFloat(value); }
 
-ActionNoticeListener& Required(ActionNoticeListener* listener)
-{
+ActionNoticeListener& Required(ActionNoticeListener* listener) {
     if (listener == nullptr) {
         throw engine::GameError("StatusManager: no action notice listener is attached");
     }
@@ -90,22 +84,19 @@ ActionNoticeListener& Required(ActionNoticeListener* listener)
 
 } // namespace
 
-StatusManager::~StatusManager()
-{
+StatusManager::~StatusManager() {
     StopAutoHealLoop();
     for (const auto& info : mTmpBuffStatusList) {
         info->StopLoop();
     }
 }
 
-void StatusManager::BattleStart()
-{
+void StatusManager::BattleStart() {
     mNowHp = mRealStatus.hp;
     mNowMp = mRealStatus.mp;
 }
 
-void StatusManager::UpdateBurstFlags(bool raised, bool& isExist, bool& isCheck)
-{
+void StatusManager::UpdateBurstFlags(bool raised, bool& isExist, bool& isCheck) {
     if (raised) {
         isExist = true;
         isCheck = false;
@@ -117,8 +108,7 @@ void StatusManager::UpdateBurstFlags(bool raised, bool& isExist, bool& isCheck)
     }
 }
 
-StatusManager& StatusManager::SetStatus(bool isHpMpMax)
-{
+StatusManager& StatusManager::SetStatus(bool isHpMpMax) {
     BuffStatus p;
     p.Preset();
     if (mBaseBuffStatus) {
@@ -208,8 +198,7 @@ StatusManager& StatusManager::SetStatus(bool isHpMpMax)
     return *this;
 }
 
-int StatusManager::GetBurstMaxHp() const
-{
+int StatusManager::GetBurstMaxHp() const {
     const int value = std::max(mRealStatus.hp, mHpBurstMax);
     if (Define::DEBUG) {
         Log::I(StringFormat("GetBurstMaxHp={0}", value));
@@ -217,8 +206,7 @@ int StatusManager::GetBurstMaxHp() const
     return value;
 }
 
-int StatusManager::GetBurstMaxMp() const
-{
+int StatusManager::GetBurstMaxMp() const {
     const int value = std::max(mRealStatus.mp, mMpBurstMax);
     if (Define::DEBUG) {
         Log::I(StringFormat("GetBurstMaxMp={0}", value));
@@ -226,8 +214,7 @@ int StatusManager::GetBurstMaxMp() const
     return value;
 }
 
-bool StatusManager::IsAddState(int addStateId) const
-{
+bool StatusManager::IsAddState(int addStateId) const {
     for (const auto& info : mTmpBuffStatusList) {
         if (info->GetAddStateId() == addStateId) {
             return true;
@@ -236,42 +223,34 @@ bool StatusManager::IsAddState(int addStateId) const
     return false;
 }
 
-int StatusManager::GetAtkNum() const
-{
-    return IsParalysis() ? 1 : mRealStatus.atkNum;
-}
+int StatusManager::GetAtkNum() const { return IsParalysis() ? 1 : mRealStatus.atkNum; }
 
-int StatusManager::GetReduceUseMp(int mp) const
-{
+int StatusManager::GetReduceUseMp(int mp) const {
     if (mp <= 0) {
         return mp;
     }
     return std::max(1, CeilToInt(mRealStatus.useMpRate * static_cast<float>(mp + mRealStatus.useMp)));
 }
 
-float StatusManager::GetRediceCooltime(float coolTime) const
-{
+float StatusManager::GetRediceCooltime(float coolTime) const {
     const float t = (mRealStatus.cooltime + coolTime) * mRealStatus.cooltimeRate;
     return std::ceil(std::max(t, MIN_COOLTIME) * 10.0f) / 10.0f;
 }
 
-void StatusManager::SetForceAtkStatus(int hit, int criticalRate, float criticalDamageRate, int fixDamage)
-{
+void StatusManager::SetForceAtkStatus(int hit, int criticalRate, float criticalDamageRate, int fixDamage) {
     mRealStatus.hit = hit;
     mRealStatus.criticalRate = criticalRate;
     mRealStatus.criticalDamageRate = criticalDamageRate;
     mRealStatus.fixDamage = fixDamage;
 }
 
-void StatusManager::DebugPrint() const
-{
+void StatusManager::DebugPrint() const {
     if (Define::DEBUG) {
         Log::I(StringFormat("nowHp={0}, nowMp={1}", mNowHp, mNowMp));
     }
 }
 
-void StatusManager::DamageWithBurst(int point, int& now, int realMax, int& burstMax, bool& isCheck)
-{
+void StatusManager::DamageWithBurst(int point, int& now, int realMax, int& burstMax, bool& isCheck) {
     if (isCheck) {
         burstMax = std::max(now, realMax);
         if (realMax >= now) {
@@ -288,18 +267,15 @@ void StatusManager::DamageWithBurst(int point, int& now, int realMax, int& burst
     }
 }
 
-void StatusManager::DamageHp(int point)
-{
+void StatusManager::DamageHp(int point) {
     DamageWithBurst(point, mNowHp, mRealStatus.hp, mHpBurstMax, mIsCheckHpBurst);
 }
 
-void StatusManager::DamageMp(int point)
-{
+void StatusManager::DamageMp(int point) {
     DamageWithBurst(point, mNowMp, mRealStatus.mp, mMpBurstMax, mIsCheckMpBurst);
 }
 
-int StatusManager::HealHp(int point)
-{
+int StatusManager::HealHp(int point) {
     if (mNowHp <= 0 || IsUndead()) {
         return 0;
     }
@@ -308,8 +284,7 @@ int StatusManager::HealHp(int point)
     return r;
 }
 
-int StatusManager::HealMp(int point)
-{
+int StatusManager::HealMp(int point) {
     if (mNowHp <= 0 || IsUndead()) {
         return 0;
     }
@@ -318,27 +293,23 @@ int StatusManager::HealMp(int point)
     return r;
 }
 
-void StatusManager::UseMp(int point)
-{
+void StatusManager::UseMp(int point) {
     ActionNoticeListener& notice = Required(mActionNoticeListener);
     DamageMp(point);
     notice.OnDamageMp(point, false, DamageReason::USE);
 }
 
-void StatusManager::CheckHpCorrect()
-{
+void StatusManager::CheckHpCorrect() {
     mNowHp = std::min(mNowHp, GetBurstMaxHp());
     if (mNowHp <= 0) mNowHp = 0;
 }
 
-void StatusManager::CheckMpCorrect()
-{
+void StatusManager::CheckMpCorrect() {
     mNowMp = std::min(mNowMp, GetBurstMaxMp());
     if (mNowMp <= 0) mNowMp = 0;
 }
 
-void StatusManager::WhenVictoryHeal()
-{
+void StatusManager::WhenVictoryHeal() {
     ActionNoticeListener& notice = Required(mActionNoticeListener);
     const int mpValue = mRealStatus.whenVictoryHealMpValue;
     if (mRealStatus.whenVictoryHealHpValue > 0) {
@@ -349,8 +320,7 @@ void StatusManager::WhenVictoryHeal()
     }
 }
 
-int StatusManager::IndexOf(const BuffInfo& info) const
-{
+int StatusManager::IndexOf(const BuffInfo& info) const {
     for (size_t i = 0; i < mTmpBuffStatusList.size(); ++i) {
         if (mTmpBuffStatusList[i].get() == &info) {
             return static_cast<int>(i);
@@ -359,8 +329,7 @@ int StatusManager::IndexOf(const BuffInfo& info) const
     return -1;
 }
 
-bool StatusManager::AddBuff(const std::shared_ptr<BuffInfo>& info, AddStateReason reason)
-{
+bool StatusManager::AddBuff(const std::shared_ptr<BuffInfo>& info, AddStateReason reason) {
     if (IsAddState(info->GetAddStateId())) {
         return false;
     }
@@ -372,8 +341,7 @@ bool StatusManager::AddBuff(const std::shared_ptr<BuffInfo>& info, AddStateReaso
     return true;
 }
 
-void StatusManager::RemoveBuff(const std::shared_ptr<BuffInfo>& info, AddStateReason reason)
-{
+void StatusManager::RemoveBuff(const std::shared_ptr<BuffInfo>& info, AddStateReason reason) {
     const int index = IndexOf(*info);
     if (index < 0) {
         return;
@@ -387,8 +355,7 @@ void StatusManager::RemoveBuff(const std::shared_ptr<BuffInfo>& info, AddStateRe
 }
 
 template <class Predicate>
-void StatusManager::RemoveStatesWhere(AddStateReason reason, Predicate predicate)
-{
+void StatusManager::RemoveStatesWhere(AddStateReason reason, Predicate predicate) {
     bool removed = false;
     size_t i = 0;
     while (i < mTmpBuffStatusList.size()) {
@@ -407,23 +374,19 @@ void StatusManager::RemoveStatesWhere(AddStateReason reason, Predicate predicate
     }
 }
 
-void StatusManager::RemoveAllBuffs(AddStateReason reason)
-{
+void StatusManager::RemoveAllBuffs(AddStateReason reason) {
     RemoveStatesWhere(reason, [](const BuffInfo& info) { return info.IsBuff(); });
 }
 
-void StatusManager::RemoveAllDebuffs(AddStateReason reason)
-{
+void StatusManager::RemoveAllDebuffs(AddStateReason reason) {
     RemoveStatesWhere(reason, [](const BuffInfo& info) { return !info.IsBuff(); });
 }
 
-void StatusManager::RemoveAllAddStates(AddStateReason reason)
-{
+void StatusManager::RemoveAllAddStates(AddStateReason reason) {
     RemoveStatesWhere(reason, [](const BuffInfo&) { return true; });
 }
 
-void StatusManager::CheckSpecialTmpBuffs()
-{
+void StatusManager::CheckSpecialTmpBuffs() {
     ActionNoticeListener& notice = Required(mActionNoticeListener);
     const auto states = mTmpBuffStatusList;
     for (const auto& info : states) {
@@ -431,8 +394,7 @@ void StatusManager::CheckSpecialTmpBuffs()
     }
 }
 
-void StatusManager::OnOneSecElapsed(BuffInfo& info)
-{
+void StatusManager::OnOneSecElapsed(BuffInfo& info) {
     ActionNoticeListener& notice = Required(mActionNoticeListener);
     if (info.IsActive()) {
         const BuffStatus& payload = info.GetStatus();
@@ -464,8 +426,7 @@ void StatusManager::OnOneSecElapsed(BuffInfo& info)
     }
 }
 
-void StatusManager::OnFinish(BuffInfo& info)
-{
+void StatusManager::OnFinish(BuffInfo& info) {
     const int index = IndexOf(info);
     if (index >= 0) {
         RemoveBuff(mTmpBuffStatusList[static_cast<size_t>(index)], AddStateReason::TIME);
@@ -473,8 +434,7 @@ void StatusManager::OnFinish(BuffInfo& info)
     SetStatus(false);
 }
 
-void StatusManager::StartAutoHealLoop()
-{
+void StatusManager::StartAutoHealLoop() {
     StopAutoHealLoop();
     if (mLooper == nullptr) {
         throw engine::GameError("StatusManager: regeneration needs a looper");
@@ -483,16 +443,14 @@ void StatusManager::StartAutoHealLoop()
     mHasAutoHealLoop = true;
 }
 
-void StatusManager::StopAutoHealLoop()
-{
+void StatusManager::StopAutoHealLoop() {
     if (mHasAutoHealLoop) {
         mAutoHealLoop.Stop();
         mHasAutoHealLoop = false;
     }
 }
 
-engine::Task StatusManager::AutoHealLoop(StatusManager* self)
-{
+engine::Task StatusManager::AutoHealLoop(StatusManager* self) {
     float hpTimer = 0.0f;
     float mpTimer = 0.0f;
     while (true) {
@@ -501,14 +459,16 @@ engine::Task StatusManager::AutoHealLoop(StatusManager* self)
         if (status.autoHealHpValue > 0) {
             hpTimer += dt;
             if (hpTimer >= status.autoHealHpInterval) {
-                Required(self->mActionNoticeListener).OnHealHp(self->HealHp(status.autoHealHpValue), HealReason::AUTO);
+                Required(self->mActionNoticeListener)
+                    .OnHealHp(self->HealHp(status.autoHealHpValue), HealReason::AUTO);
                 hpTimer = 0.0f;
             }
         }
         if (status.autoHealMpValue > 0) {
             mpTimer += dt;
             if (mpTimer >= status.autoHealMpInterval) {
-                Required(self->mActionNoticeListener).OnHealMp(self->HealMp(status.autoHealMpValue), HealReason::AUTO);
+                Required(self->mActionNoticeListener)
+                    .OnHealMp(self->HealMp(status.autoHealMpValue), HealReason::AUTO);
                 mpTimer = 0.0f;
             }
         }
@@ -516,8 +476,7 @@ engine::Task StatusManager::AutoHealLoop(StatusManager* self)
     }
 }
 
-std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffStatus& payload, int duration)
-{
+std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffStatus& payload, int duration) {
     // Master rows never change while a fighter lives, and ailments land on most hits of a fight.
     for (const AddStateMasterData& known : mAddStateRows) {
         if (known.id == addStateId) {
@@ -536,31 +495,20 @@ std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffSta
     return std::make_shared<BuffInfo>(payload, *row, duration, this);
 }
 
-bool StatusManager::Judge(int rate)
-{
-    return MyRandom::Get(JUDGE_RANGE) < rate;
-}
+bool StatusManager::Judge(int rate) { return MyRandom::Get(JUDGE_RANGE) < rate; }
 
-bool StatusManager::JudgeCounter(int counterRate)
-{
-    return Judge(counterRate);
-}
+bool StatusManager::JudgeCounter(int counterRate) { return Judge(counterRate); }
 
-bool StatusManager::JudgeCritical(int criticalRate)
-{
-    return Judge(criticalRate);
-}
+bool StatusManager::JudgeCritical(int criticalRate) { return Judge(criticalRate); }
 
-bool StatusManager::JudgeAddState(int atkRate, int resistRate)
-{
+bool StatusManager::JudgeAddState(int atkRate, int resistRate) {
     if (!Judge(atkRate)) {
         return false;
     }
     return MyRandom::Get(JUDGE_RANGE) >= resistRate;
 }
 
-int StatusManager::GetAvoidRate(int hit, int avoid)
-{
+int StatusManager::GetAvoidRate(int hit, int avoid) {
     // The ratio is undefined when a side has no value: such a side always loses, and with both
     // sides empty the even chance stands.
     if (hit <= 0 || avoid <= 0) {
@@ -581,13 +529,11 @@ int StatusManager::GetAvoidRate(int hit, int avoid)
     return static_cast<int>(std::clamp<int64_t>(e, MIN_AVOID_RATE, MAX_AVOID_RATE));
 }
 
-bool StatusManager::JudgeAvoid(int hit, int avoid)
-{
+bool StatusManager::JudgeAvoid(int hit, int avoid) {
     return MyRandom::Get(JUDGE_RANGE) < GetAvoidRate(hit, avoid);
 }
 
-int StatusManager::GetVariability()
-{
+int StatusManager::GetVariability() {
     const int first = MyRandom::Get(41) - 20;
     const int second = MyRandom::Get(41) - 20;
     // Half the sum, a half going to the even neighbour.
@@ -600,8 +546,7 @@ int StatusManager::GetVariability()
 }
 
 int StatusManager::CalcDamage(const Status& myStatus, const Status& actorStatus, bool isCritical,
-                              bool& isInvalidAttack) const
-{
+                              bool& isInvalidAttack) const {
     Decimal base;
     if (actorStatus.str > 0) {
         // str − vit / 2 in tenths, exact.
@@ -613,8 +558,8 @@ int StatusManager::CalcDamage(const Status& myStatus, const Status& actorStatus,
         const int v = GetVariability();
         base *= Decimal::FromParts(static_cast<unsigned __int128>(v + 100), 2, false);
         base *= FloatToDecimal(actorStatus.atkDamageRate);
-        const float impaired = IsUndead() ? myStatus.impairedDamageRate + UNDEAD_DAMAGE_BONUS
-                                          : myStatus.impairedDamageRate;
+        const float impaired =
+            IsUndead() ? myStatus.impairedDamageRate + UNDEAD_DAMAGE_BONUS : myStatus.impairedDamageRate;
         base *= FloatToDecimal(impaired);
     }
     Decimal total = base + Decimal(actorStatus.fixDamage);
@@ -633,8 +578,7 @@ int StatusManager::CalcDamage(const Status& myStatus, const Status& actorStatus,
     return up.ToInt32();
 }
 
-void StatusManager::JudgeAddStateFromNormalAttack(const Status& myStatus, const Status& actorStatus)
-{
+void StatusManager::JudgeAddStateFromNormalAttack(const Status& myStatus, const Status& actorStatus) {
     for (const Ailment& ailment : AILMENTS) {
         if (!JudgeAddState(actorStatus.*ailment.atkRate, myStatus.*ailment.resist)) {
             continue;
@@ -653,8 +597,7 @@ void StatusManager::JudgeAddStateFromNormalAttack(const Status& myStatus, const 
     }
 }
 
-void StatusManager::RecvAction(BattleAction& action)
-{
+void StatusManager::RecvAction(BattleAction& action) {
     if (mNowHp <= 0) {
         return;
     }
@@ -709,7 +652,8 @@ void StatusManager::RecvAction(BattleAction& action)
         }
         if (first && m.reflectDamageRate > 0.0f) {
             SkillStatus carrier(m, Decimal(CeilToInt(m.reflectDamageRate * static_cast<float>(d))), 1);
-            BattleAction reflection(&carrier, action.GetActorId(), Referee::TargetId::Self, DamageReason::REFLECTION);
+            BattleAction reflection(&carrier, action.GetActorId(), Referee::TargetId::Self,
+                                    DamageReason::REFLECTION);
             reflection.SetAttack(0, false);
             reflection.SetSecondAttack();
             attacker.RecvAction(reflection);

@@ -17,7 +17,7 @@
 namespace engine {
 class Component;
 class Sprite;
-}
+} // namespace engine
 
 class ActionNoticeListener;
 class BattleAction;
@@ -55,7 +55,9 @@ public:
     virtual std::shared_ptr<const engine::Sprite> GetCharaImage() = 0;
 
     void SetActionNoticeListener(ActionNoticeListener* listener) { mActionNoticeListener = listener; }
-    void SetOnChangedStatusListener(OnChangedStatusListener* listener) { mOnChangedStatusListener = listener; }
+    void SetOnChangedStatusListener(OnChangedStatusListener* listener) {
+        mOnChangedStatusListener = listener;
+    }
     void SetLooper(engine::Component* looper) { mLooper = looper; }
 
     void BattleStart();
@@ -113,7 +115,8 @@ public:
     static bool JudgeAvoid(int hit, int avoid);
     // The evasion chance per 10000 of JudgeAvoid, without the draw.
     static int GetAvoidRate(int hit, int avoid);
-    int CalcDamage(const Status& myStatus, const Status& actorStatus, bool isCritical, bool& isInvalidAttack) const;
+    int CalcDamage(const Status& myStatus, const Status& actorStatus, bool isCritical,
+                   bool& isInvalidAttack) const;
     static int GetVariability();
     void JudgeAddStateFromNormalAttack(const Status& myStatus, const Status& actorStatus);
 

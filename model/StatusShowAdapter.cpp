@@ -4,16 +4,12 @@
 
 namespace {
 
-std::string Percent(int per10000)
-{
+std::string Percent(int per10000) {
     // Divided in single precision, so 997 shows as 9.97, the float's shortest form.
     return StringFormat("{0}%", static_cast<float>(per10000) / 100.0f);
 }
 
-std::string Seconds(float seconds)
-{
-    return StringFormat("{0:0.0}秒", seconds);
-}
+std::string Seconds(float seconds) { return StringFormat("{0:0.0}秒", seconds); }
 
 } // namespace
 
@@ -41,4 +37,6 @@ std::string StatusShowAdapter::AutoHealHpInterval() const { return Seconds(mStat
 std::string StatusShowAdapter::AutoHealMpInterval() const { return Seconds(mStatus.autoHealMpInterval); }
 
 std::string StatusShowAdapter::AtkNum() const { return StringFormat("{0}回", mStatus.atkNum); }
-std::string StatusShowAdapter::CriticalDamageRate() const { return StringFormat("{0:P0}", mStatus.criticalDamageRate); }
+std::string StatusShowAdapter::CriticalDamageRate() const {
+    return StringFormat("{0:P0}", mStatus.criticalDamageRate);
+}

@@ -51,16 +51,14 @@ const std::array<Decimal, 4> RANK_GROWTH{
 };
 
 template <class Table>
-Table& Require(Table* table, const char* name)
-{
+Table& Require(Table* table, const char* name) {
     if (table == nullptr) {
         throw engine::GameError(std::string("StatusUtil: ") + name + " is not open");
     }
     return *table;
 }
 
-StatusKindMasterData StatusKindOf(int statusId)
-{
+StatusKindMasterData StatusKindOf(int statusId) {
     auto& table = Require(MyDatabase::Instance().GetStatusKindMasterTable(), "StatusKindMaster");
     std::optional<StatusKindMasterData> data = table.SelectFromPrimaryKey(statusId);
     if (!data) {
@@ -69,8 +67,7 @@ StatusKindMasterData StatusKindOf(int statusId)
     return *data;
 }
 
-std::string TextOf(int textId)
-{
+std::string TextOf(int textId) {
     auto& table = Require(MyDatabase::Instance().GetTextMasterTable(), "TextMaster");
     std::optional<TextMasterData> text = table.SelectFromPrimaryKey(textId);
     if (!text) {
@@ -79,16 +76,14 @@ std::string TextOf(int textId)
     return TextManager::Get(text->define);
 }
 
-bool GrowsWithLevelSteps(int statusId)
-{
-    return (statusId >= Define::DB_STATUS_ID_HP && statusId <= Define::DB_STATUS_ID_AVOID)
-        || statusId == STATUS_ID_FIX_DAMAGE;
+bool GrowsWithLevelSteps(int statusId) {
+    return (statusId >= Define::DB_STATUS_ID_HP && statusId <= Define::DB_STATUS_ID_AVOID) ||
+           statusId == STATUS_ID_FIX_DAMAGE;
 }
 
 // The weighted walk of every lottery table: the first row whose running weight passes the draw.
 template <class Row, class WeightOf>
-const Row& Walk(const std::vector<Row>& rows, int draw, WeightOf weightOf, const char* what)
-{
+const Row& Walk(const std::vector<Row>& rows, int draw, WeightOf weightOf, const char* what) {
     int64_t running = 0;
     for (const Row& row : rows) {
         running += weightOf(row);
@@ -100,14 +95,14 @@ const Row& Walk(const std::vector<Row>& rows, int draw, WeightOf weightOf, const
 }
 
 template <class Row>
-int DrawId(const std::vector<Row>& rows, int sumWeight, const char* what)
-{
+int DrawId(const std::vector<Row>& rows, int sumWeight, const char* what) {
     const int draw = MyRandom::Get(sumWeight);
-    return Walk(rows, draw, [](const Row& row) { return row.weight; }, what).id;
+    return Walk(
+               rows, draw, [](const Row& row) { return row.weight; }, what)
+        .id;
 }
 
-Decimal ScaleForApp(const StatusKindMasterData& data, const Decimal& raw)
-{
+Decimal ScaleForApp(const StatusKindMasterData& data, const Decimal& raw) {
     switch (data.kind) {
     case KIND_PER_100:
         return raw / 100;
@@ -118,8 +113,7 @@ Decimal ScaleForApp(const StatusKindMasterData& data, const Decimal& raw)
     }
 }
 
-Decimal ScaleForLabel(const StatusKindMasterData& data, const Decimal& raw)
-{
+Decimal ScaleForLabel(const StatusKindMasterData& data, const Decimal& raw) {
     if (data.kind == KIND_PLAIN || data.kind == KIND_AS_STORED) {
         return raw;
     }
@@ -129,8 +123,7 @@ Decimal ScaleForLabel(const StatusKindMasterData& data, const Decimal& raw)
 } // namespace
 
 Decimal StatusUtil::GetRawStatusValue(const StatusKindMasterData& data, int baseSpec, int rank, int level,
-                                      int levelLimit, int gradeValue, const Decimal& customCoef)
-{
+                                      int levelLimit, int gradeValue, const Decimal& customCoef) {
     if (!data.correctAbleFlg) {
         return Decimal::Ceiling(Decimal(baseSpec) * customCoef);
     }
@@ -152,57 +145,54 @@ Decimal StatusUtil::GetRawStatusValue(const StatusKindMasterData& data, int base
 }
 
 Decimal StatusUtil::GetStatusValueForApp(int statusId, int baseSpec, int rank, int level, int levelLimit,
-                                         int gradeValue, const Decimal& customCoef)
-{
-    return GetStatusValueForApp(StatusKindOf(statusId), baseSpec, rank, level, levelLimit, gradeValue, customCoef);
+                                         int gradeValue, const Decimal& customCoef) {
+    return GetStatusValueForApp(StatusKindOf(statusId), baseSpec, rank, level, levelLimit, gradeValue,
+                                customCoef);
 }
 
 Decimal StatusUtil::GetStatusValueForApp(const StatusKindMasterData& data, int baseSpec, int rank, int level,
-                                         int levelLimit, int gradeValue, const Decimal& customCoef)
-{
-    return ScaleForApp(data, GetRawStatusValue(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
+                                         int levelLimit, int gradeValue, const Decimal& customCoef) {
+    return ScaleForApp(data,
+                       GetRawStatusValue(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
 }
 
-Decimal StatusUtil::GetOpstionStatusValueForApp(int statusId, int baseSpec)
-{
+Decimal StatusUtil::GetOpstionStatusValueForApp(int statusId, int baseSpec) {
     return GetOpstionStatusValueForApp(StatusKindOf(statusId), baseSpec);
 }
 
-Decimal StatusUtil::GetOpstionStatusValueForApp(const StatusKindMasterData& data, int baseSpec)
-{
+Decimal StatusUtil::GetOpstionStatusValueForApp(const StatusKindMasterData& data, int baseSpec) {
     return GetStatusValueForApp(data, baseSpec, 0, 0, 0, 0, 1);
 }
 
 Decimal StatusUtil::GetStatusValueForLabel(int statusId, int baseSpec, int rank, int level, int levelLimit,
-                                           int gradeValue, const Decimal& customCoef)
-{
+                                           int gradeValue, const Decimal& customCoef) {
     return GetStatusValueForLabel(StatusKindOf(statusId), baseSpec, rank, level, levelLimit, gradeValue,
                                   customCoef);
 }
 
-Decimal StatusUtil::GetStatusValueForLabel(const StatusKindMasterData& data, int baseSpec, int rank, int level,
-                                           int levelLimit, int gradeValue, const Decimal& customCoef)
-{
-    return ScaleForLabel(data, GetRawStatusValue(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
+Decimal StatusUtil::GetStatusValueForLabel(const StatusKindMasterData& data, int baseSpec, int rank,
+                                           int level, int levelLimit, int gradeValue,
+                                           const Decimal& customCoef) {
+    return ScaleForLabel(data,
+                         GetRawStatusValue(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
 }
 
 std::string StatusUtil::GetStatusLabel(int statusId, int baseSpec, int rank, int level, int levelLimit,
-                                       int gradeValue, bool isMain, const Decimal& customCoef)
-{
+                                       int gradeValue, bool isMain, const Decimal& customCoef) {
     if (statusId == 0) {
         return "";
     }
     const StatusKindMasterData data = StatusKindOf(statusId);
     const int row = data.descriptionId - FIRST_DESCRIPTION_ID;
     if (row < 0 || row >= static_cast<int>(VALUE_FORMAT.size())) {
-        throw engine::GameError("StatusUtil: status kind " + std::to_string(statusId)
-                                + " has no label format " + std::to_string(data.descriptionId));
+        throw engine::GameError("StatusUtil: status kind " + std::to_string(statusId) +
+                                " has no label format " + std::to_string(data.descriptionId));
     }
     const char* format = VALUE_FORMAT[row][isMain ? 0 : 1];
     // The name goes in as an argument, so braces in a text from the data are never read as format.
-    const std::string label = StringFormat(
-        format, TextOf(data.nameId),
-        GetStatusValueForLabel(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
+    const std::string label =
+        StringFormat(format, TextOf(data.nameId),
+                     GetStatusValueForLabel(data, baseSpec, rank, level, levelLimit, gradeValue, customCoef));
     const bool againstHolder = data.positiveFlg ? baseSpec < 0 : baseSpec >= 0;
     if (!isMain && againstHolder) {
         return StringFormat(DISABLE_FORMAT, label);
@@ -211,26 +201,22 @@ std::string StatusUtil::GetStatusLabel(int statusId, int baseSpec, int rank, int
 }
 
 std::string StatusUtil::GetStatusLabel(int statusId, int baseSpec, int rank, int level, int levelLimit,
-                                       int gradeValue, const Decimal& customCoef)
-{
+                                       int gradeValue, const Decimal& customCoef) {
     return GetStatusLabel(statusId, baseSpec, rank, level, levelLimit, gradeValue, true, customCoef);
 }
 
-std::string StatusUtil::GetOptionStatusLabel(int statusId, int baseSpec)
-{
+std::string StatusUtil::GetOptionStatusLabel(int statusId, int baseSpec) {
     return GetStatusLabel(statusId, baseSpec, 0, 0, 0, 0, false, 1);
 }
 
 void StatusUtil::GetBuffStatusFromIdAndValues(std::string_view optionIds, std::string_view optionValues,
-                                              Status& buffStatus)
-{
+                                              Status& buffStatus) {
     GetBuffStatusFromIdAndValues(StringUtil::ParseNumsArrayStringToIntList(optionIds),
                                  StringUtil::ParseNumsArrayStringToIntList(optionValues), buffStatus);
 }
 
 void StatusUtil::GetBuffStatusFromIdAndValues(const std::vector<int>& optionIds,
-                                              const std::vector<int>& optionValues, Status& buffStatus)
-{
+                                              const std::vector<int>& optionValues, Status& buffStatus) {
     for (size_t i = 0; i < optionIds.size(); ++i) {
         const int id = optionIds[i];
         if (id <= 0) {
@@ -243,8 +229,7 @@ void StatusUtil::GetBuffStatusFromIdAndValues(const std::vector<int>& optionIds,
     }
 }
 
-IdAndNumPair StatusUtil::GetOptionIdAndValue(const std::vector<int>& otherOptionIds, float clsCoef)
-{
+IdAndNumPair StatusUtil::GetOptionIdAndValue(const std::vector<int>& otherOptionIds, float clsCoef) {
     auto& table = Require(MyDatabase::Instance().GetOptionMasterTable(), "OptionMaster");
     const std::vector<OptionMasterData> rows = table.SelectAll();
     std::map<int, int> baseWeights;
@@ -286,13 +271,11 @@ IdAndNumPair StatusUtil::GetOptionIdAndValue(const std::vector<int>& otherOption
     return pair;
 }
 
-IdAndNumPair StatusUtil::GetOptionIdAndValue(float clsCoef)
-{
+IdAndNumPair StatusUtil::GetOptionIdAndValue(float clsCoef) {
     return GetOptionIdAndValue({}, std::min(clsCoef, 1.0f));
 }
 
-std::vector<IdAndNumPair> StatusUtil::GetOptionIdAndValues(int cnt, float clsCoef)
-{
+std::vector<IdAndNumPair> StatusUtil::GetOptionIdAndValues(int cnt, float clsCoef) {
     std::vector<IdAndNumPair> pairs;
     std::vector<int> drawnIds;
     for (int i = 0; i < cnt; ++i) {
@@ -303,8 +286,7 @@ std::vector<IdAndNumPair> StatusUtil::GetOptionIdAndValues(int cnt, float clsCoe
     return pairs;
 }
 
-int StatusUtil::GetOptionValue(int min, int max, int correct, float rangeCoef)
-{
+int StatusUtil::GetOptionValue(int min, int max, int correct, float rangeCoef) {
     const int64_t span = std::llabs(static_cast<int64_t>(max) - min) + 1;
     // Single precision, as the range coefficient is.
     const float count = std::ceil(std::min(rangeCoef, 1.0f) * static_cast<float>(span));
@@ -319,8 +301,7 @@ int StatusUtil::GetOptionValue(int min, int max, int correct, float rangeCoef)
     return static_cast<int>(value);
 }
 
-int StatusUtil::GetOptionValue(int optionId)
-{
+int StatusUtil::GetOptionValue(int optionId) {
     auto& table = Require(MyDatabase::Instance().GetOptionMasterTable(), "OptionMaster");
     const std::optional<OptionMasterData> row = table.SelectFromPrimaryKey(optionId);
     if (!row) {
@@ -329,46 +310,36 @@ int StatusUtil::GetOptionValue(int optionId)
     return GetOptionValue(row->minValue, row->maxValue, row->realCorrect, 1.0f);
 }
 
-int StatusUtil::GetEquipMaterialId()
-{
+int StatusUtil::GetEquipMaterialId() {
     auto& table = Require(MyDatabase::Instance().GetMaterialMasterTable(), "MaterialMaster");
     const int sum = table.SumWeight();
     return DrawId(table.SelectAll(), sum, "material");
 }
 
-int StatusUtil::GetEquipNicknameId()
-{
+int StatusUtil::GetEquipNicknameId() {
     const int first = GetEquipNicknameId(NICKNAME_PART_KIND_FIRST);
     const int second = GetEquipNicknameId(NICKNAME_PART_KIND_SECOND);
     return UnionNicknameIds(first, second);
 }
 
-int StatusUtil::GetEquipNicknameId(int kind)
-{
+int StatusUtil::GetEquipNicknameId(int kind) {
     auto& table = Require(MyDatabase::Instance().GetNicknameMasterTable(), "NicknameMaster");
     const int sum = table.SumWeight(kind);
     return DrawId(table.SelectFromKind(kind), sum, "nickname");
 }
 
-int StatusUtil::GetSkillCustomizeId()
-{
-    auto& table = Require(MyDatabase::Instance().GetSkillChipCustomizeMasterTable(), "SkillChipCustomizeMaster");
+int StatusUtil::GetSkillCustomizeId() {
+    auto& table =
+        Require(MyDatabase::Instance().GetSkillChipCustomizeMasterTable(), "SkillChipCustomizeMaster");
     const int sum = table.SumWeight();
     return DrawId(table.SelectAll(), sum, "skill customize");
 }
 
-int StatusUtil::UnionNicknameIds(int id1, int id2)
-{
-    return id1 + NICKNAME_SPLIT * id2;
-}
+int StatusUtil::UnionNicknameIds(int id1, int id2) { return id1 + NICKNAME_SPLIT * id2; }
 
-std::array<int, 2> StatusUtil::SplitNicknameId(int id)
-{
-    return {id % NICKNAME_SPLIT, id / NICKNAME_SPLIT};
-}
+std::array<int, 2> StatusUtil::SplitNicknameId(int id) { return {id % NICKNAME_SPLIT, id / NICKNAME_SPLIT}; }
 
-SkillChipTransactionData StatusUtil::GetSkillDataFromMemberData(const MemberTransactionData& memberData)
-{
+SkillChipTransactionData StatusUtil::GetSkillDataFromMemberData(const MemberTransactionData& memberData) {
     int chipId = 0;
     if (memberData.masterData) {
         chipId = memberData.masterData->chipId;

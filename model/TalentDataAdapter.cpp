@@ -8,8 +8,7 @@
 
 namespace {
 
-PassiveSkillTransactionTable& Table()
-{
+PassiveSkillTransactionTable& Table() {
     PassiveSkillTransactionTable* table = MyDatabase::Instance().GetPassiveSkillTransactionTable();
     if (table == nullptr) {
         throw engine::GameError("TalentDataAdapter: the database is not open");
@@ -19,8 +18,7 @@ PassiveSkillTransactionTable& Table()
 
 } // namespace
 
-TarrentData& TalentDataAdapter::Cast(BaseData& item)
-{
+TarrentData& TalentDataAdapter::Cast(BaseData& item) {
     auto* data = dynamic_cast<TarrentData*>(&item);
     if (data == nullptr) {
         throw engine::ArgumentError("TalentDataAdapter: not a talent");
@@ -28,8 +26,7 @@ TarrentData& TalentDataAdapter::Cast(BaseData& item)
     return *data;
 }
 
-std::vector<std::unique_ptr<BaseData>> TalentDataAdapter::GetItemDataList(int)
-{
+std::vector<std::unique_ptr<BaseData>> TalentDataAdapter::GetItemDataList(int) {
     std::vector<PassiveSkillTransactionData> rows = Table().SelectAll();
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());
@@ -41,13 +38,11 @@ std::vector<std::unique_ptr<BaseData>> TalentDataAdapter::GetItemDataList(int)
     return list;
 }
 
-void TalentDataAdapter::UpdateItemLevel(BaseData& item, int level, int)
-{
+void TalentDataAdapter::UpdateItemLevel(BaseData& item, int level, int) {
     Cast(item).GetTransactionData().level = level;
 }
 
-void TalentDataAdapter::Save(BaseData& item)
-{
+void TalentDataAdapter::Save(BaseData& item) {
     TarrentData& data = Cast(item);
     Table().Update(data.GetTransactionData());
     ItemStatusNotice::ChangeTalent(data.GetTransactionData());

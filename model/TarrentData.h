@@ -12,14 +12,16 @@ public:
     TarrentData(BaseDataAdapter* adapter, PassiveSkillTransactionData data);
 
     using BaseData::Copy;
-    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit, int grade,
-        int gradeValue) const override;
+    std::unique_ptr<BaseData> Copy(BaseDataAdapter* adapter, int rareRank, int level, int levelLimit,
+                                   int grade, int gradeValue) const override;
     void ResetItemId(int) override {}
     int GetItemId() const override { return mTransactioData.skillId; }
     int GetMasterId() const override { return mTransactioData.skillId; }
     int GetLevel() const override { return mTransactioData.level; }
     int GetLevelLimit() const override { return Master().maxLevel; }
-    std::string GetItemName() const override { return RankedName(GetText(Master().nameId), 0, mTransactioData.level); }
+    std::string GetItemName() const override {
+        return RankedName(GetText(Master().nameId), 0, mTransactioData.level);
+    }
     std::string GetDescription() const override { return GetText(Master().descriptionId); }
     int GetIconId() const override { return mTransactioData.skillId; }
     std::string GetMainSpec() const override;

@@ -11,6 +11,7 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-ipafont-gothic
+  clang-format
 )
 
 game_install_deps() {

@@ -10,8 +10,7 @@
 
 namespace {
 
-std::string ReadIfAny(const std::filesystem::path& file)
-{
+std::string ReadIfAny(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) {
@@ -23,8 +22,7 @@ std::string ReadIfAny(const std::filesystem::path& file)
 } // namespace
 
 // gamedata_tool <source folder> <language table> <output assets folder>
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: gamedata_tool <source folder> <language table> <output assets folder>\n";
         return 2;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<AddStateMasterData>& AddStateMasterData::Schema()
-{
-    static const TableSchema<AddStateMasterData> schema("AddStateMaster", "id",
+const TableSchema<AddStateMasterData>& AddStateMasterData::Schema() {
+    static const TableSchema<AddStateMasterData> schema(
+        "AddStateMaster", "id",
         {
             {"id", &AddStateMasterData::id},
             {"nameId", &AddStateMasterData::nameId},
@@ -15,12 +15,6 @@ const TableSchema<AddStateMasterData>& AddStateMasterData::Schema()
     return schema;
 }
 
-void AddStateMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void AddStateMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void AddStateMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void AddStateMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

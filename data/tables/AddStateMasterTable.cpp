@@ -1,6 +1,7 @@
 #include "data/tables/AddStateMasterTable.h"
 
-AddStateMasterTable::AddStateMasterTable(SqliteDatabase& db) : AbstractDbTable(db, AddStateMasterData::Schema()) {}
+AddStateMasterTable::AddStateMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, AddStateMasterData::Schema()) {}
 
 void AddStateMasterTable::Update(const AddStateMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<DropItemInfoMasterData>& DropItemInfoMasterData::Schema()
-{
-    static const TableSchema<DropItemInfoMasterData> schema("DropItemInfoMaster", "id",
+const TableSchema<DropItemInfoMasterData>& DropItemInfoMasterData::Schema() {
+    static const TableSchema<DropItemInfoMasterData> schema(
+        "DropItemInfoMaster", "id",
         {
             {"id", &DropItemInfoMasterData::id},
             {"equipItemDropRate", &DropItemInfoMasterData::equipItemDropRate},
@@ -15,12 +15,6 @@ const TableSchema<DropItemInfoMasterData>& DropItemInfoMasterData::Schema()
     return schema;
 }
 
-void DropItemInfoMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void DropItemInfoMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void DropItemInfoMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void DropItemInfoMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,6 +1,7 @@
 #include "data/tables/DropItemInfoMasterTable.h"
 
-DropItemInfoMasterTable::DropItemInfoMasterTable(SqliteDatabase& db) : AbstractDbTable(db, DropItemInfoMasterData::Schema()) {}
+DropItemInfoMasterTable::DropItemInfoMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, DropItemInfoMasterData::Schema()) {}
 
 void DropItemInfoMasterTable::Update(const DropItemInfoMasterData&) {}
 

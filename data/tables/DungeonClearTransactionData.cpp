@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<DungeonClearTransactionData>& DungeonClearTransactionData::Schema()
-{
-    static const TableSchema<DungeonClearTransactionData> schema("DungeonClearTransaction", "dungeonId",
+const TableSchema<DungeonClearTransactionData>& DungeonClearTransactionData::Schema() {
+    static const TableSchema<DungeonClearTransactionData> schema(
+        "DungeonClearTransaction", "dungeonId",
         {
             {"dungeonId", &DungeonClearTransactionData::dungeonId},
             {"totalNum", &DungeonClearTransactionData::totalNum},
@@ -15,17 +15,8 @@ const TableSchema<DungeonClearTransactionData>& DungeonClearTransactionData::Sch
     return schema;
 }
 
-void DungeonClearTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void DungeonClearTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void DungeonClearTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void DungeonClearTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-DungeonClearTransactionData DungeonClearTransactionData::Copy() const
-{
-    return *this;
-}
+DungeonClearTransactionData DungeonClearTransactionData::Copy() const { return *this; }

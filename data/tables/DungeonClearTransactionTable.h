@@ -32,5 +32,6 @@ public:
     void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;
 
 private:
-    std::vector<DungeonClearTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<DungeonClearTransactionData> SelectJoined(const std::string& condition,
+                                                          const std::vector<DbParam>& values);
 };

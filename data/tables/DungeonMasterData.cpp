@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<DungeonMasterData>& DungeonMasterData::Schema()
-{
-    static const TableSchema<DungeonMasterData> schema("DungeonMaster", "id",
+const TableSchema<DungeonMasterData>& DungeonMasterData::Schema() {
+    static const TableSchema<DungeonMasterData> schema(
+        "DungeonMaster", "id",
         {
             {"id", &DungeonMasterData::id},
             {"nameId", &DungeonMasterData::nameId},
@@ -22,12 +22,6 @@ const TableSchema<DungeonMasterData>& DungeonMasterData::Schema()
     return schema;
 }
 
-void DungeonMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void DungeonMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void DungeonMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void DungeonMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,6 +1,7 @@
 #include "data/tables/DungeonMasterTable.h"
 
-DungeonMasterTable::DungeonMasterTable(SqliteDatabase& db) : AbstractDbTable(db, DungeonMasterData::Schema()) {}
+DungeonMasterTable::DungeonMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, DungeonMasterData::Schema()) {}
 
 void DungeonMasterTable::Update(const DungeonMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<DungeonSubMasterData>& DungeonSubMasterData::Schema()
-{
-    static const TableSchema<DungeonSubMasterData> schema("DungeonSubMaster", "id",
+const TableSchema<DungeonSubMasterData>& DungeonSubMasterData::Schema() {
+    static const TableSchema<DungeonSubMasterData> schema(
+        "DungeonSubMaster", "id",
         {
             {"id", &DungeonSubMasterData::id},
             {"backviewId", &DungeonSubMasterData::backviewId},
@@ -16,12 +16,6 @@ const TableSchema<DungeonSubMasterData>& DungeonSubMasterData::Schema()
     return schema;
 }
 
-void DungeonSubMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void DungeonSubMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void DungeonSubMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void DungeonSubMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

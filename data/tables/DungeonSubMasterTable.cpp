@@ -1,6 +1,7 @@
 #include "data/tables/DungeonSubMasterTable.h"
 
-DungeonSubMasterTable::DungeonSubMasterTable(SqliteDatabase& db) : AbstractDbTable(db, DungeonSubMasterData::Schema()) {}
+DungeonSubMasterTable::DungeonSubMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, DungeonSubMasterData::Schema()) {}
 
 void DungeonSubMasterTable::Update(const DungeonSubMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<EquipItemCompositionMasterData>& EquipItemCompositionMasterData::Schema()
-{
-    static const TableSchema<EquipItemCompositionMasterData> schema("EquipItemCompositionMaster", "id",
+const TableSchema<EquipItemCompositionMasterData>& EquipItemCompositionMasterData::Schema() {
+    static const TableSchema<EquipItemCompositionMasterData> schema(
+        "EquipItemCompositionMaster", "id",
         {
             {"id", &EquipItemCompositionMasterData::id},
             {"itemId", &EquipItemCompositionMasterData::itemId},
@@ -13,12 +13,6 @@ const TableSchema<EquipItemCompositionMasterData>& EquipItemCompositionMasterDat
     return schema;
 }
 
-void EquipItemCompositionMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void EquipItemCompositionMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void EquipItemCompositionMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void EquipItemCompositionMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

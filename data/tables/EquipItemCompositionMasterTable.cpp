@@ -1,6 +1,7 @@
 #include "data/tables/EquipItemCompositionMasterTable.h"
 
-EquipItemCompositionMasterTable::EquipItemCompositionMasterTable(SqliteDatabase& db) : AbstractDbTable(db, EquipItemCompositionMasterData::Schema()) {}
+EquipItemCompositionMasterTable::EquipItemCompositionMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, EquipItemCompositionMasterData::Schema()) {}
 
 void EquipItemCompositionMasterTable::Update(const EquipItemCompositionMasterData&) {}
 

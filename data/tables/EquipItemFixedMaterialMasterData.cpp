@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<EquipItemFixedMaterialMasterData>& EquipItemFixedMaterialMasterData::Schema()
-{
-    static const TableSchema<EquipItemFixedMaterialMasterData> schema("EquipItemFixedMaterialMaster", "itemId",
+const TableSchema<EquipItemFixedMaterialMasterData>& EquipItemFixedMaterialMasterData::Schema() {
+    static const TableSchema<EquipItemFixedMaterialMasterData> schema(
+        "EquipItemFixedMaterialMaster", "itemId",
         {
             {"itemId", &EquipItemFixedMaterialMasterData::itemId},
             {"materialId", &EquipItemFixedMaterialMasterData::materialId},
@@ -12,12 +12,6 @@ const TableSchema<EquipItemFixedMaterialMasterData>& EquipItemFixedMaterialMaste
     return schema;
 }
 
-void EquipItemFixedMaterialMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void EquipItemFixedMaterialMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void EquipItemFixedMaterialMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void EquipItemFixedMaterialMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

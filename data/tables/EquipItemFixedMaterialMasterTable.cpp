@@ -1,6 +1,7 @@
 #include "data/tables/EquipItemFixedMaterialMasterTable.h"
 
-EquipItemFixedMaterialMasterTable::EquipItemFixedMaterialMasterTable(SqliteDatabase& db) : AbstractDbTable(db, EquipItemFixedMaterialMasterData::Schema()) {}
+EquipItemFixedMaterialMasterTable::EquipItemFixedMaterialMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, EquipItemFixedMaterialMasterData::Schema()) {}
 
 void EquipItemFixedMaterialMasterTable::Update(const EquipItemFixedMaterialMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<EquipItemMasterData>& EquipItemMasterData::Schema()
-{
-    static const TableSchema<EquipItemMasterData> schema("EquipItemMaster", "id",
+const TableSchema<EquipItemMasterData>& EquipItemMasterData::Schema() {
+    static const TableSchema<EquipItemMasterData> schema(
+        "EquipItemMaster", "id",
         {
             {"id", &EquipItemMasterData::id},
             {"nameId", &EquipItemMasterData::nameId},
@@ -22,12 +22,6 @@ const TableSchema<EquipItemMasterData>& EquipItemMasterData::Schema()
     return schema;
 }
 
-void EquipItemMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void EquipItemMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void EquipItemMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void EquipItemMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

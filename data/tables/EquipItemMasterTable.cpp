@@ -1,13 +1,13 @@
 #include "data/tables/EquipItemMasterTable.h"
 
-EquipItemMasterTable::EquipItemMasterTable(SqliteDatabase& db) : AbstractDbTable(db, EquipItemMasterData::Schema()) {}
+EquipItemMasterTable::EquipItemMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, EquipItemMasterData::Schema()) {}
 
 void EquipItemMasterTable::Update(const EquipItemMasterData&) {}
 
 void EquipItemMasterTable::MargeData(int, int, SqliteDatabase&) {}
 
-std::vector<EquipItemMasterData> EquipItemMasterTable::SelectFromItemClass(int cls, bool onlyDropable)
-{
+std::vector<EquipItemMasterData> EquipItemMasterTable::SelectFromItemClass(int cls, bool onlyDropable) {
     std::string query = "SELECT * FROM EquipItemMaster WHERE cls = ?";
     std::vector<DbParam> values{cls};
     if (onlyDropable) {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<EquipItemSubSpecMasterData>& EquipItemSubSpecMasterData::Schema()
-{
-    static const TableSchema<EquipItemSubSpecMasterData> schema("EquipItemSubSpecMaster", "itemId",
+const TableSchema<EquipItemSubSpecMasterData>& EquipItemSubSpecMasterData::Schema() {
+    static const TableSchema<EquipItemSubSpecMasterData> schema(
+        "EquipItemSubSpecMaster", "itemId",
         {
             {"itemId", &EquipItemSubSpecMasterData::itemId},
             {"specKind", &EquipItemSubSpecMasterData::specKind},
@@ -13,12 +13,6 @@ const TableSchema<EquipItemSubSpecMasterData>& EquipItemSubSpecMasterData::Schem
     return schema;
 }
 
-void EquipItemSubSpecMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void EquipItemSubSpecMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void EquipItemSubSpecMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void EquipItemSubSpecMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

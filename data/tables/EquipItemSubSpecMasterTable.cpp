@@ -1,6 +1,7 @@
 #include "data/tables/EquipItemSubSpecMasterTable.h"
 
-EquipItemSubSpecMasterTable::EquipItemSubSpecMasterTable(SqliteDatabase& db) : AbstractDbTable(db, EquipItemSubSpecMasterData::Schema()) {}
+EquipItemSubSpecMasterTable::EquipItemSubSpecMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, EquipItemSubSpecMasterData::Schema()) {}
 
 void EquipItemSubSpecMasterTable::Update(const EquipItemSubSpecMasterData&) {}
 

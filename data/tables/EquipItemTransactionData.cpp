@@ -3,9 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
 
-const TableSchema<EquipItemTransactionData>& EquipItemTransactionData::Schema()
-{
-    static const TableSchema<EquipItemTransactionData> schema("EquipItemTransaction", "id",
+const TableSchema<EquipItemTransactionData>& EquipItemTransactionData::Schema() {
+    static const TableSchema<EquipItemTransactionData> schema(
+        "EquipItemTransaction", "id",
         {
             {"id", &EquipItemTransactionData::id},
             {"itemId", &EquipItemTransactionData::itemId},
@@ -25,20 +25,14 @@ const TableSchema<EquipItemTransactionData>& EquipItemTransactionData::Schema()
     return schema;
 }
 
-void EquipItemTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void EquipItemTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void EquipItemTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void EquipItemTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-EquipItemTransactionData EquipItemTransactionData::Copy() const
-{
+EquipItemTransactionData EquipItemTransactionData::Copy() const {
     if (!masterData || !subSpecData) {
-        throw engine::ArgumentError("EquipItemTransactionData::Copy of id " + std::to_string(id) + " without its master records");
+        throw engine::ArgumentError("EquipItemTransactionData::Copy of id " + std::to_string(id) +
+                                    " without its master records");
     }
     EquipItemTransactionData copy = *this;
     copy.registerDate.clear();

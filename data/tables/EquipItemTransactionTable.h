@@ -40,10 +40,12 @@ public:
     // Adds under the per-kind limit (Define::MAX_LIST_ITEM_NUM, asked afresh per record) unless
     // force is set. Added records get their id and date stamp in place; the rest are returned,
     // unchanged, in their order. Every record must carry its masterData.
-    std::vector<EquipItemTransactionData> AddNewRecords(std::vector<EquipItemTransactionData>& records, bool force);
+    std::vector<EquipItemTransactionData> AddNewRecords(std::vector<EquipItemTransactionData>& records,
+                                                        bool force);
     std::vector<EquipItemTransactionData> AddNewRecord(EquipItemTransactionData& record);
     std::vector<EquipItemTransactionData> AddNewRecordNonLimit(EquipItemTransactionData& record);
 
 private:
-    std::vector<EquipItemTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<EquipItemTransactionData> SelectJoined(const std::string& condition,
+                                                       const std::vector<DbParam>& values);
 };

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<ExpandableItemMasterData>& ExpandableItemMasterData::Schema()
-{
-    static const TableSchema<ExpandableItemMasterData> schema("ExpandableItemMaster", "id",
+const TableSchema<ExpandableItemMasterData>& ExpandableItemMasterData::Schema() {
+    static const TableSchema<ExpandableItemMasterData> schema(
+        "ExpandableItemMaster", "id",
         {
             {"id", &ExpandableItemMasterData::id},
             {"nameId", &ExpandableItemMasterData::nameId},
@@ -15,12 +15,6 @@ const TableSchema<ExpandableItemMasterData>& ExpandableItemMasterData::Schema()
     return schema;
 }
 
-void ExpandableItemMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void ExpandableItemMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void ExpandableItemMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void ExpandableItemMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,6 +1,7 @@
 #include "data/tables/ExpandableItemMasterTable.h"
 
-ExpandableItemMasterTable::ExpandableItemMasterTable(SqliteDatabase& db) : AbstractDbTable(db, ExpandableItemMasterData::Schema()) {}
+ExpandableItemMasterTable::ExpandableItemMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, ExpandableItemMasterData::Schema()) {}
 
 void ExpandableItemMasterTable::Update(const ExpandableItemMasterData&) {}
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameError.h"
 #include "foundation/Define.h"
 
-const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData::Schema()
-{
-    static const TableSchema<ExpandableItemTransactionData> schema("ExpandableItemTransaction", "itemId",
+const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData::Schema() {
+    static const TableSchema<ExpandableItemTransactionData> schema(
+        "ExpandableItemTransaction", "itemId",
         {
             {"itemId", &ExpandableItemTransactionData::itemId},
             {"num", &ExpandableItemTransactionData::num},
@@ -14,8 +14,7 @@ const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData:
     return schema;
 }
 
-void ExpandableItemTransactionData::Add(int64_t n)
-{
+void ExpandableItemTransactionData::Add(int64_t n) {
     if (n <= 0) {
         return;
     }
@@ -23,8 +22,7 @@ void ExpandableItemTransactionData::Add(int64_t n)
     num = num > Define::MAX_ITEM_NUM - n ? Define::MAX_ITEM_NUM : num + n;
 }
 
-void ExpandableItemTransactionData::Draw(int64_t n)
-{
+void ExpandableItemTransactionData::Draw(int64_t n) {
     if (n <= 0) {
         return;
     }
@@ -32,12 +30,8 @@ void ExpandableItemTransactionData::Draw(int64_t n)
     num = num < n ? 0 : num - n;
 }
 
-void ExpandableItemTransactionData::PutData(const DataRow&)
-{
+void ExpandableItemTransactionData::PutData(const DataRow&) {
     throw engine::GameError("ExpandableItemTransactionData is read by its table, not by itself");
 }
 
-void ExpandableItemTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void ExpandableItemTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

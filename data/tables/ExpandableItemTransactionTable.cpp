@@ -8,25 +8,24 @@ namespace {
 
 ExpandableItemTransactionTable* sBigBagSource = nullptr;
 
-const std::string& JoinedSelect()
-{
-    static const std::string sql = "SELECT " + TransactionTableUtil::QualifiedColumns(ExpandableItemTransactionData::Schema()) + ", "
-        + TransactionTableUtil::QualifiedColumns("ExpandableItemMaster", {"nameId", "descriptionId", "kind", "useable"})
-        + " FROM ExpandableItemTransaction"
-          " INNER JOIN ExpandableItemMaster ON ExpandableItemTransaction.itemId = ExpandableItemMaster.id";
+const std::string& JoinedSelect() {
+    static const std::string sql =
+        "SELECT " + TransactionTableUtil::QualifiedColumns(ExpandableItemTransactionData::Schema()) + ", " +
+        TransactionTableUtil::QualifiedColumns("ExpandableItemMaster",
+                                               {"nameId", "descriptionId", "kind", "useable"}) +
+        " FROM ExpandableItemTransaction"
+        " INNER JOIN ExpandableItemMaster ON ExpandableItemTransaction.itemId = ExpandableItemMaster.id";
     return sql;
 }
 
-bool IsElementMaterial(int itemId)
-{
+bool IsElementMaterial(int itemId) {
     return itemId >= Define::DB_EX_ITEM_ID_FIRE && itemId <= Define::DB_EX_ITEM_ID_PLANT;
 }
 
 } // namespace
 
 ExpandableItemTransactionTable::ExpandableItemTransactionTable(SqliteDatabase& db)
-    : AbstractDbTable(db, ExpandableItemTransactionData::Schema())
-{
+    : AbstractDbTable(db, ExpandableItemTransactionData::Schema()) {
     if (sBigBagSource == nullptr) {
         sBigBagSource = this;
         Define::SetBigBagStock(this);
@@ -34,25 +33,23 @@ ExpandableItemTransactionTable::ExpandableItemTransactionTable(SqliteDatabase& d
 }
 
 ExpandableItemTransactionTable::ExpandableItemTransactionTable(SqliteDatabase& db, MargeSource)
-    : AbstractDbTable(db, ExpandableItemTransactionData::Schema())
-    , mIsMarge(true)
-{
-}
+    : AbstractDbTable(db, ExpandableItemTransactionData::Schema()), mIsMarge(true) {}
 
-ExpandableItemTransactionTable::~ExpandableItemTransactionTable()
-{
+ExpandableItemTransactionTable::~ExpandableItemTransactionTable() {
     if (sBigBagSource == this) {
         sBigBagSource = nullptr;
         Define::SetBigBagStock(nullptr);
     }
 }
 
-void ExpandableItemTransactionTable::InitCache()
-{
+void ExpandableItemTransactionTable::InitCache() {
     if (IsCacheLoaded()) {
         SaveCache();
     }
-    DataTable table = mDb.ExecuteQuery(JoinedSelect() + " WHERE ExpandableItemMaster.kind = ? ORDER BY ExpandableItemTransaction.itemId ASC;", {CACHED_KIND});
+    DataTable table = mDb.ExecuteQuery(
+        JoinedSelect() +
+            " WHERE ExpandableItemMaster.kind = ? ORDER BY ExpandableItemTransaction.itemId ASC;",
+        {CACHED_KIND});
     for (const DataRow& row : table.Rows()) {
         auto record = std::make_shared<ExpandableItemTransactionData>(PutData(row));
         record->masterData = PutMasterData(row);
@@ -60,8 +57,7 @@ void ExpandableItemTransactionTable::InitCache()
     }
 }
 
-void ExpandableItemTransactionTable::SaveCache()
-{
+void ExpandableItemTransactionTable::SaveCache() {
     std::vector<ExpandableItemTransactionData*> records;
     for (auto& [itemId, record] : mDictionary) {
         if (itemId > DbDefine::DB_INVALID_PRIMARY_ID && (mIsMarge || record->isUpdate)) {
@@ -79,8 +75,7 @@ void ExpandableItemTransactionTable::SaveCache()
     Write(records);
 }
 
-void ExpandableItemTransactionTable::Write(const std::vector<ExpandableItemTransactionData*>& records)
-{
+void ExpandableItemTransactionTable::Write(const std::vector<ExpandableItemTransactionData*>& records) {
     for (std::size_t start = 0; start < records.size(); start += SAVE_BATCH_ROWS) {
         const std::size_t count = std::min(SAVE_BATCH_ROWS, records.size() - start);
         std::vector<DbParam> values;
@@ -99,15 +94,13 @@ void ExpandableItemTransactionTable::Write(const std::vector<ExpandableItemTrans
     }
 }
 
-void ExpandableItemTransactionTable::Tell(const ExpandableItemTransactionData& data)
-{
+void ExpandableItemTransactionTable::Tell(const ExpandableItemTransactionData& data) {
     if (mSink != nullptr && IsElementMaterial(data.itemId)) {
         mSink->OnMaterialWrite(data.itemId, data.num);
     }
 }
 
-std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::FindRecord(int itemId)
-{
+std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::FindRecord(int itemId) {
     auto cached = mDictionary.find(itemId);
     if (cached != mDictionary.end()) {
         return cached->second;
@@ -119,8 +112,7 @@ std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::F
     return std::make_shared<ExpandableItemTransactionData>(std::move(*row));
 }
 
-std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::GetRecord(int itemId)
-{
+std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::GetRecord(int itemId) {
     std::shared_ptr<ExpandableItemTransactionData> record = FindRecord(itemId);
     if (record == nullptr) {
         throw MissingTransactionRowError(TableName(), itemId);
@@ -128,8 +120,8 @@ std::shared_ptr<ExpandableItemTransactionData> ExpandableItemTransactionTable::G
     return record;
 }
 
-std::optional<ExpandableItemTransactionData> ExpandableItemTransactionTable::SelectFromPrimaryKey(int itemId)
-{
+std::optional<ExpandableItemTransactionData> ExpandableItemTransactionTable::SelectFromPrimaryKey(
+    int itemId) {
     std::shared_ptr<ExpandableItemTransactionData> record = FindRecord(itemId);
     if (record == nullptr) {
         return std::nullopt;
@@ -137,16 +129,15 @@ std::optional<ExpandableItemTransactionData> ExpandableItemTransactionTable::Sel
     return *record;
 }
 
-std::vector<ExpandableItemTransactionData> ExpandableItemTransactionTable::SelectAll()
-{
+std::vector<ExpandableItemTransactionData> ExpandableItemTransactionTable::SelectAll() {
     if (!mIsMarge) {
         throw engine::GameError("ExpandableItemTransaction: the whole stock is read only during the merge");
     }
     return AbstractDbTable::SelectAll();
 }
 
-std::vector<std::shared_ptr<ExpandableItemTransactionData>> ExpandableItemTransactionTable::SelectFromItemKind(int kind)
-{
+std::vector<std::shared_ptr<ExpandableItemTransactionData>>
+ExpandableItemTransactionTable::SelectFromItemKind(int kind) {
     std::vector<std::shared_ptr<ExpandableItemTransactionData>> records;
     if (kind == CACHED_KIND) {
         for (const auto& [itemId, record] : mDictionary) {
@@ -157,9 +148,11 @@ std::vector<std::shared_ptr<ExpandableItemTransactionData>> ExpandableItemTransa
         return records;
     }
     // num is canonical decimal text, so the text comparison with 0 keeps exactly the positive counts.
-    DataTable table = mDb.ExecuteQuery(
-        JoinedSelect() + " WHERE ExpandableItemMaster.kind = ? AND ExpandableItemTransaction.num > 0 ORDER BY ExpandableItemTransaction.itemId ASC;",
-        {kind});
+    DataTable table =
+        mDb.ExecuteQuery(JoinedSelect() +
+                             " WHERE ExpandableItemMaster.kind = ? AND ExpandableItemTransaction.num > 0 "
+                             "ORDER BY ExpandableItemTransaction.itemId ASC;",
+                         {kind});
     records.reserve(table.RowCount());
     for (const DataRow& row : table.Rows()) {
         auto record = std::make_shared<ExpandableItemTransactionData>(PutData(row));
@@ -169,8 +162,7 @@ std::vector<std::shared_ptr<ExpandableItemTransactionData>> ExpandableItemTransa
     return records;
 }
 
-void ExpandableItemTransactionTable::Update(ExpandableItemTransactionData& data)
-{
+void ExpandableItemTransactionTable::Update(ExpandableItemTransactionData& data) {
     if (data.itemId <= DbDefine::DB_INVALID_PRIMARY_ID) {
         return;
     }
@@ -184,27 +176,24 @@ void ExpandableItemTransactionTable::Update(ExpandableItemTransactionData& data)
     data.isUpdate = false;
 }
 
-void ExpandableItemTransactionTable::Update(const ExpandableItemTransactionData& data)
-{
+void ExpandableItemTransactionTable::Update(const ExpandableItemTransactionData& data) {
     ExpandableItemTransactionData copy = data;
     Update(copy);
 }
 
-ExpandableItemTransactionData ExpandableItemTransactionTable::PutData(const DataRow& row)
-{
-    return ExpandableItemTransactionData(DbColumn::GetIntValue(row, COL_ITEMID), DbColumn::GetLongValue(row, COL_NUM));
+ExpandableItemTransactionData ExpandableItemTransactionTable::PutData(const DataRow& row) {
+    return ExpandableItemTransactionData(DbColumn::GetIntValue(row, COL_ITEMID),
+                                         DbColumn::GetLongValue(row, COL_NUM));
 }
 
-ExpandableItemMasterData ExpandableItemTransactionTable::PutMasterData(const DataRow& row) const
-{
+ExpandableItemMasterData ExpandableItemTransactionTable::PutMasterData(const DataRow& row) const {
     ExpandableItemMasterData master;
     master.PutData(row);
     master.id = DbColumn::GetIntValue(row, COL_ITEMID);
     return master;
 }
 
-void ExpandableItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void ExpandableItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     struct MargeMode {
         bool& flag;
         explicit MargeMode(bool& f) : flag(f) { flag = true; }
@@ -216,7 +205,6 @@ void ExpandableItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
     }
 }
 
-int64_t ExpandableItemTransactionTable::GetBigBagNum()
-{
+int64_t ExpandableItemTransactionTable::GetBigBagNum() {
     return GetRecord(Define::DB_EX_ITEM_ID_BIG_BAG)->GetNum();
 }

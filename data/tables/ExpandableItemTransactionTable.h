@@ -23,7 +23,8 @@ public:
 // (SaveCache) or by an Update of the record. Other items are read afresh at every lookup.
 //
 // The first table object made outside a merge answers Define::MAX_LIST_ITEM_NUM's big-bag count.
-class ExpandableItemTransactionTable : public AbstractDbTable<ExpandableItemTransactionData>, public IBigBagStock {
+class ExpandableItemTransactionTable : public AbstractDbTable<ExpandableItemTransactionData>,
+                                       public IBigBagStock {
 public:
     static constexpr int CACHED_KIND = 1;
     // Rows per statement when the cache is saved, well inside SQLite's limit of bound values.

@@ -15,9 +15,9 @@ namespace {
 
 class Connection {
 public:
-    explicit Connection(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    explicit Connection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK) {
             std::string message = mDb ? sqlite3_errmsg(mDb) : "out of memory";
             sqlite3_close(mDb);
             throw engine::IoError("cannot create " + file.string() + ": " + message);
@@ -27,8 +27,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void Exec(const std::string& sql)
-    {
+    void Exec(const std::string& sql) {
         char* error = nullptr;
         if (sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
             std::string message = error ? error : "unknown error";
@@ -44,8 +43,7 @@ private:
 
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql) : mDb(db)
-    {
+    Statement(sqlite3* db, const std::string& sql) : mDb(db) {
         if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &mStmt, nullptr) != SQLITE_OK) {
             throw engine::GameError(std::string(sqlite3_errmsg(db)) + ": " + sql);
         }
@@ -54,8 +52,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     sqlite3_stmt* Get() { return mStmt; }
-    void Run(const std::string& where)
-    {
+    void Run(const std::string& where) {
         if (sqlite3_step(mStmt) != SQLITE_DONE) {
             throw engine::GameError(where + ": " + sqlite3_errmsg(mDb));
         }
@@ -68,13 +65,12 @@ private:
     sqlite3_stmt* mStmt = nullptr;
 };
 
-std::string Where(const std::string& table, std::size_t row, const std::string& column)
-{
+std::string Where(const std::string& table, std::size_t row, const std::string& column) {
     return table + ".csv line " + std::to_string(row + 2) + " column " + column;
 }
 
-void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::string& text, const std::string& where)
-{
+void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::string& text,
+              const std::string& where) {
     switch (storage) {
     case DbStorage::Int:
     case DbStorage::Flag: {
@@ -102,8 +98,7 @@ void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::strin
     }
 }
 
-std::string ReadFileIfAny(const std::filesystem::path& file)
-{
+std::string ReadFileIfAny(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return {};
@@ -115,8 +110,7 @@ std::string ReadFileIfAny(const std::filesystem::path& file)
 
 } // namespace
 
-void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::filesystem::path& file)
-{
+void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::filesystem::path& file) {
     std::filesystem::remove(file);
     Connection db(file);
     db.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
@@ -127,16 +121,18 @@ void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::fil
         }
         const auto& infos = schema->ColumnInfos();
         const auto& header = table->Header();
-        bool extraText = schema->TableName() == "TextMaster" && header.size() == infos.size() + 1
-            && header.back() == TEXT_COLUMN;
+        bool extraText = schema->TableName() == "TextMaster" && header.size() == infos.size() + 1 &&
+                         header.back() == TEXT_COLUMN;
         if (header.size() != infos.size() && !extraText) {
-            throw engine::GameError(schema->TableName() + ".csv: the header has " + std::to_string(header.size())
-                + " columns where the table has " + std::to_string(infos.size()));
+            throw engine::GameError(schema->TableName() + ".csv: the header has " +
+                                    std::to_string(header.size()) + " columns where the table has " +
+                                    std::to_string(infos.size()));
         }
         for (std::size_t i = 0; i < infos.size(); ++i) {
             if (header[i] != infos[i].name) {
-                throw engine::GameError(schema->TableName() + ".csv: column " + std::to_string(i + 1) + " is \"" + header[i]
-                    + "\" where the table has \"" + infos[i].name + "\"");
+                throw engine::GameError(schema->TableName() + ".csv: column " + std::to_string(i + 1) +
+                                        " is \"" + header[i] + "\" where the table has \"" + infos[i].name +
+                                        "\"");
             }
         }
         db.Exec(schema->CreateTableSql());
@@ -150,7 +146,7 @@ void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::fil
         for (std::size_t row = 0; row < table->RowCount(); ++row) {
             for (std::size_t col = 0; col < infos.size(); ++col) {
                 BindCell(stmt.Get(), static_cast<int>(col + 1), infos[col].storage, table->Rows()[row][col],
-                    Where(schema->TableName(), row, infos[col].name));
+                         Where(schema->TableName(), row, infos[col].name));
             }
             stmt.Run(Where(schema->TableName(), row, schema->PrimaryKeyName()));
         }
@@ -158,8 +154,7 @@ void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::fil
     db.Exec("COMMIT;");
 }
 
-std::string GameDataBuilder::LanguageTable(const GameDataSource& source, std::string_view baseTable)
-{
+std::string GameDataBuilder::LanguageTable(const GameDataSource& source, std::string_view baseTable) {
     std::string out(baseTable);
     if (!out.empty() && out.back() != '\n') {
         out += '\n';
@@ -174,8 +169,7 @@ std::string GameDataBuilder::LanguageTable(const GameDataSource& source, std::st
     return out;
 }
 
-bool GameDataBuilder::WriteIfChanged(const std::filesystem::path& file, std::string_view bytes)
-{
+bool GameDataBuilder::WriteIfChanged(const std::filesystem::path& file, std::string_view bytes) {
     if (std::filesystem::exists(file) && ReadFileIfAny(file) == bytes) {
         return false;
     }
@@ -194,8 +188,7 @@ bool GameDataBuilder::WriteIfChanged(const std::filesystem::path& file, std::str
 }
 
 void GameDataBuilder::BuildAll(const GameDataSource& source, const std::filesystem::path& baseTextsFile,
-    const std::filesystem::path& outAssets)
-{
+                               const std::filesystem::path& outAssets) {
     std::filesystem::create_directories(outAssets);
     std::filesystem::path fresh = outAssets / "gamedata.db.new";
     BuildDatabase(source, fresh);

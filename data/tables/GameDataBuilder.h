@@ -26,7 +26,7 @@ public:
     // baseTextsFile, which may be missing). Files whose content did not change are left untouched,
     // so their modification time only moves when the content does.
     static void BuildAll(const GameDataSource& source, const std::filesystem::path& baseTextsFile,
-        const std::filesystem::path& outAssets);
+                         const std::filesystem::path& outAssets);
 
     // Writes the bytes unless the file already holds exactly them; true when it wrote.
     static bool WriteIfChanged(const std::filesystem::path& file, std::string_view bytes);

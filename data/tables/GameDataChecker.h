@@ -32,7 +32,8 @@ public:
     static constexpr const char* RULE_START = "start";
 
     // baseTextKeys: the keys of the shipped language table before the master texts are added.
-    static std::vector<GameDataFault> Check(const GameDataSource& source, const std::set<std::string>& baseTextKeys);
+    static std::vector<GameDataFault> Check(const GameDataSource& source,
+                                            const std::set<std::string>& baseTextKeys);
 
     // The keys of a language table text (one "key<TAB>text" entry per line).
     static std::set<std::string> KeysOfLanguageTable(std::string_view text);

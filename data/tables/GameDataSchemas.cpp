@@ -37,8 +37,7 @@
 #include "data/tables/TextMasterData.h"
 #include "data/tables/TotalOptionTransactionData.h"
 
-const std::vector<const TableSchemaBase*>& GameDataSchemas()
-{
+const std::vector<const TableSchemaBase*>& GameDataSchemas() {
     static const std::vector<const TableSchemaBase*> schemas{
         &AddStateMasterData::Schema(),
         &DropItemInfoMasterData::Schema(),

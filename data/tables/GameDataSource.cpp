@@ -13,8 +13,7 @@ namespace {
 
 const std::string EMPTY;
 
-std::string ReadFile(const std::filesystem::path& file)
-{
+std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw engine::IoError("cannot read " + file.string());
@@ -24,8 +23,7 @@ std::string ReadFile(const std::filesystem::path& file)
     return text.str();
 }
 
-uint32_t Fnv1a(uint32_t hash, std::string_view bytes)
-{
+uint32_t Fnv1a(uint32_t hash, std::string_view bytes) {
     for (unsigned char c : bytes) {
         hash ^= c;
         hash *= 16777619u;
@@ -36,15 +34,10 @@ uint32_t Fnv1a(uint32_t hash, std::string_view bytes)
 } // namespace
 
 GameDataSourceTable::GameDataSourceTable(std::string name, std::vector<std::string> header,
-    std::vector<std::vector<std::string>> rows)
-    : mName(std::move(name))
-    , mHeader(std::move(header))
-    , mRows(std::move(rows))
-{
-}
+                                         std::vector<std::vector<std::string>> rows)
+    : mName(std::move(name)), mHeader(std::move(header)), mRows(std::move(rows)) {}
 
-std::optional<std::size_t> GameDataSourceTable::ColumnIndex(std::string_view column) const
-{
+std::optional<std::size_t> GameDataSourceTable::ColumnIndex(std::string_view column) const {
     for (std::size_t i = 0; i < mHeader.size(); ++i) {
         if (mHeader[i] == column) {
             return i;
@@ -53,8 +46,7 @@ std::optional<std::size_t> GameDataSourceTable::ColumnIndex(std::string_view col
     return std::nullopt;
 }
 
-const std::string& GameDataSourceTable::Cell(std::size_t row, std::string_view column) const
-{
+const std::string& GameDataSourceTable::Cell(std::size_t row, std::string_view column) const {
     std::optional<std::size_t> index = ColumnIndex(column);
     if (!index || row >= mRows.size() || *index >= mRows[row].size()) {
         return EMPTY;
@@ -62,8 +54,7 @@ const std::string& GameDataSourceTable::Cell(std::size_t row, std::string_view c
     return mRows[row][*index];
 }
 
-std::optional<long long> GameDataSourceTable::Int(std::size_t row, std::string_view column) const
-{
+std::optional<long long> GameDataSourceTable::Int(std::size_t row, std::string_view column) const {
     const std::string& text = Cell(row, column);
     long long value = 0;
     const char* end = text.data() + text.size();
@@ -74,8 +65,7 @@ std::optional<long long> GameDataSourceTable::Int(std::size_t row, std::string_v
     return value;
 }
 
-int GameDataSourceTable::IntOr0(std::size_t row, std::string_view column) const
-{
+int GameDataSourceTable::IntOr0(std::size_t row, std::string_view column) const {
     std::optional<long long> value = Int(row, column);
     if (!value || *value < INT32_MIN || *value > INT32_MAX) {
         return 0;
@@ -83,18 +73,17 @@ int GameDataSourceTable::IntOr0(std::size_t row, std::string_view column) const
     return static_cast<int>(*value);
 }
 
-void GameDataSourceTable::SetCell(std::size_t row, std::string_view column, std::string value)
-{
+void GameDataSourceTable::SetCell(std::size_t row, std::string_view column, std::string value) {
     std::optional<std::size_t> index = ColumnIndex(column);
     if (!index || row >= mRows.size()) {
-        throw engine::ArgumentError(mName + " has no cell " + std::string(column) + " in row " + std::to_string(row));
+        throw engine::ArgumentError(mName + " has no cell " + std::string(column) + " in row " +
+                                    std::to_string(row));
     }
     mRows[row].resize(std::max(mRows[row].size(), *index + 1));
     mRows[row][*index] = std::move(value);
 }
 
-std::optional<std::size_t> GameDataSourceTable::FindRow(std::string_view column, long long value) const
-{
+std::optional<std::size_t> GameDataSourceTable::FindRow(std::string_view column, long long value) const {
     for (std::size_t i = 0; i < mRows.size(); ++i) {
         if (Int(i, column) == value) {
             return i;
@@ -103,8 +92,7 @@ std::optional<std::size_t> GameDataSourceTable::FindRow(std::string_view column,
     return std::nullopt;
 }
 
-GameDataSourceTable GameDataSource::ParseCsv(std::string name, std::string_view text)
-{
+GameDataSourceTable GameDataSource::ParseCsv(std::string name, std::string_view text) {
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> fields;
     std::string field;
@@ -165,15 +153,15 @@ GameDataSourceTable GameDataSource::ParseCsv(std::string name, std::string_view 
     lines.erase(lines.begin());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() != header.size()) {
-            throw engine::GameError(name + ".csv line " + std::to_string(i + 2) + ": " + std::to_string(lines[i].size())
-                + " fields where the header has " + std::to_string(header.size()));
+            throw engine::GameError(name + ".csv line " + std::to_string(i + 2) + ": " +
+                                    std::to_string(lines[i].size()) + " fields where the header has " +
+                                    std::to_string(header.size()));
         }
     }
     return GameDataSourceTable(std::move(name), std::move(header), std::move(lines));
 }
 
-GameDataSource GameDataSource::LoadDirectory(const std::filesystem::path& folder)
-{
+GameDataSource GameDataSource::LoadDirectory(const std::filesystem::path& folder) {
     GameDataSource source;
     uint32_t hash = 2166136261u;
     for (const TableSchemaBase* schema : GameDataSchemas()) {
@@ -189,14 +177,12 @@ GameDataSource GameDataSource::LoadDirectory(const std::filesystem::path& folder
     return source;
 }
 
-const GameDataSourceTable* GameDataSource::Find(std::string_view name) const
-{
+const GameDataSourceTable* GameDataSource::Find(std::string_view name) const {
     auto it = mTables.find(name);
     return it == mTables.end() ? nullptr : &it->second;
 }
 
-GameDataSourceTable& GameDataSource::Get(std::string_view name)
-{
+GameDataSourceTable& GameDataSource::Get(std::string_view name) {
     auto it = mTables.find(name);
     if (it == mTables.end()) {
         throw engine::ArgumentError("no source table " + std::string(name));
@@ -204,13 +190,11 @@ GameDataSourceTable& GameDataSource::Get(std::string_view name)
     return it->second;
 }
 
-const GameDataSourceTable& GameDataSource::Get(std::string_view name) const
-{
+const GameDataSourceTable& GameDataSource::Get(std::string_view name) const {
     return const_cast<GameDataSource*>(this)->Get(name);
 }
 
-void GameDataSource::Put(GameDataSourceTable table)
-{
+void GameDataSource::Put(GameDataSourceTable table) {
     std::string name = table.Name();
     mTables.insert_or_assign(std::move(name), std::move(table));
 }

@@ -13,7 +13,8 @@
 class GameDataSourceTable {
 public:
     GameDataSourceTable() = default;
-    GameDataSourceTable(std::string name, std::vector<std::string> header, std::vector<std::vector<std::string>> rows);
+    GameDataSourceTable(std::string name, std::vector<std::string> header,
+                        std::vector<std::vector<std::string>> rows);
 
     const std::string& Name() const { return mName; }
     const std::vector<std::string>& Header() const { return mHeader; }

@@ -2,8 +2,8 @@
 
 namespace {
 
-void AddAll(std::set<std::string>& paths, const GameDataSourceTable& table, const char* column, const std::string& folder)
-{
+void AddAll(std::set<std::string>& paths, const GameDataSourceTable& table, const char* column,
+            const std::string& folder) {
     for (std::size_t row = 0; row < table.RowCount(); ++row) {
         if (std::optional<long long> id = table.Int(row, column); id && *id > 0) {
             paths.insert(folder + std::to_string(*id));
@@ -13,8 +13,7 @@ void AddAll(std::set<std::string>& paths, const GameDataSourceTable& table, cons
 
 } // namespace
 
-std::set<std::string> GameDataSprites::ReachablePaths(const GameDataSource& source)
-{
+std::set<std::string> GameDataSprites::ReachablePaths(const GameDataSource& source) {
     std::set<std::string> paths;
     AddAll(paths, source.Get("EquipItemMaster"), "id", "Sprites/Icon/Item/Equip/");
     AddAll(paths, source.Get("SkillChipMaster"), "id", "Sprites/Icon/Item/SkillChip/");

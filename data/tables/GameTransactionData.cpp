@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-const TableSchema<GameTransactionData>& GameTransactionData::Schema()
-{
-    static const TableSchema<GameTransactionData> schema("GameTransaction", "id",
+const TableSchema<GameTransactionData>& GameTransactionData::Schema() {
+    static const TableSchema<GameTransactionData> schema(
+        "GameTransaction", "id",
         {
             {"id", &GameTransactionData::id},
             {"exp", &GameTransactionData::exp},
@@ -37,20 +37,13 @@ const TableSchema<GameTransactionData>& GameTransactionData::Schema()
     return schema;
 }
 
-void GameTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void GameTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void GameTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void GameTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
 namespace {
 
-std::vector<int> ParseCounters(const std::string& text)
-{
+std::vector<int> ParseCounters(const std::string& text) {
     std::vector<int> counters;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -73,8 +66,7 @@ std::vector<int> ParseCounters(const std::string& text)
     return counters;
 }
 
-void RequireIndex(int index)
-{
+void RequireIndex(int index) {
     if (index < 0) {
         throw engine::ArgumentError("questLimitedFlgs has no position " + std::to_string(index));
     }
@@ -82,26 +74,20 @@ void RequireIndex(int index)
 
 } // namespace
 
-void GameTransactionData::AddExp(int64_t add)
-{
-    exp = NumUtil::AddNum(exp, add);
-}
+void GameTransactionData::AddExp(int64_t add) { exp = NumUtil::AddNum(exp, add); }
 
-void GameTransactionData::SubExp(int64_t sub)
-{
+void GameTransactionData::SubExp(int64_t sub) {
     // The negation of the smallest value would overflow; it saturates like every other sum.
     AddExp(sub == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -sub);
 }
 
-int GameTransactionData::GetQuestLimitedFlg(int index) const
-{
+int GameTransactionData::GetQuestLimitedFlg(int index) const {
     RequireIndex(index);
     std::vector<int> counters = ParseCounters(questLimitedFlgs);
     return static_cast<std::size_t>(index) < counters.size() ? counters[static_cast<std::size_t>(index)] : 0;
 }
 
-void GameTransactionData::SetQuestLimitedFlg(int index, int value)
-{
+void GameTransactionData::SetQuestLimitedFlg(int index, int value) {
     RequireIndex(index);
     std::vector<int> counters = ParseCounters(questLimitedFlgs);
     std::size_t size = std::max<std::size_t>(QUEST_LIMITED_FLG_NUM, static_cast<std::size_t>(index) + 1);

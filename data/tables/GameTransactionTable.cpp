@@ -2,10 +2,10 @@
 
 #include "data/tables/MissingTransactionRowError.h"
 
-GameTransactionTable::GameTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, GameTransactionData::Schema()) {}
+GameTransactionTable::GameTransactionTable(SqliteDatabase& db)
+    : AbstractDbTable(db, GameTransactionData::Schema()) {}
 
-GameTransactionData& GameTransactionTable::GetData()
-{
+GameTransactionData& GameTransactionTable::GetData() {
     if (mCache == nullptr) {
         std::optional<GameTransactionData> row = SelectFromPrimaryKey(GAME_ROW_ID);
         if (!row) {
@@ -16,20 +16,15 @@ GameTransactionData& GameTransactionTable::GetData()
     return *mCache;
 }
 
-void GameTransactionTable::Update()
-{
+void GameTransactionTable::Update() {
     if (mCache == nullptr) {
         throw engine::GameError("GameTransaction: Update() before the game-state row was read");
     }
     Update(*mCache);
 }
 
-void GameTransactionTable::Update(const GameTransactionData& data)
-{
-    WriteRecord(data);
-}
+void GameTransactionTable::Update(const GameTransactionData& data) { WriteRecord(data); }
 
-void GameTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void GameTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsFrom<GameTransactionTable>(oldDb);
 }

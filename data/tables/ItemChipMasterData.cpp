@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<ItemChipMasterData>& ItemChipMasterData::Schema()
-{
-    static const TableSchema<ItemChipMasterData> schema("ItemChipMaster", "id",
+const TableSchema<ItemChipMasterData>& ItemChipMasterData::Schema() {
+    static const TableSchema<ItemChipMasterData> schema(
+        "ItemChipMaster", "id",
         {
             {"id", &ItemChipMasterData::id},
             {"nameId", &ItemChipMasterData::nameId},
@@ -28,12 +28,6 @@ const TableSchema<ItemChipMasterData>& ItemChipMasterData::Schema()
     return schema;
 }
 
-void ItemChipMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void ItemChipMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void ItemChipMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void ItemChipMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

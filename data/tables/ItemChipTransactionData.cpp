@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema()
-{
-    static const TableSchema<ItemChipTransactionData> schema("ItemChipTransaction", "chipId",
+const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema() {
+    static const TableSchema<ItemChipTransactionData> schema(
+        "ItemChipTransaction", "chipId",
         {
             {"chipId", &ItemChipTransactionData::chipId},
             {"level", &ItemChipTransactionData::level},
@@ -14,18 +14,11 @@ const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema()
     return schema;
 }
 
-void ItemChipTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void ItemChipTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void ItemChipTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void ItemChipTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-ItemChipTransactionData ItemChipTransactionData::Copy() const
-{
+ItemChipTransactionData ItemChipTransactionData::Copy() const {
     ItemChipTransactionData copy;
     copy.chipId = chipId;
     copy.level = level;

@@ -28,5 +28,6 @@ public:
     std::optional<ItemChipTransactionData> SelectFromSlotId(int slotId);
 
 private:
-    std::vector<ItemChipTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<ItemChipTransactionData> SelectJoined(const std::string& condition,
+                                                      const std::vector<DbParam>& values);
 };

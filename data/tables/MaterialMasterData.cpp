@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<MaterialMasterData>& MaterialMasterData::Schema()
-{
-    static const TableSchema<MaterialMasterData> schema("MaterialMaster", "id",
+const TableSchema<MaterialMasterData>& MaterialMasterData::Schema() {
+    static const TableSchema<MaterialMasterData> schema(
+        "MaterialMaster", "id",
         {
             {"id", &MaterialMasterData::id},
             {"nameId", &MaterialMasterData::nameId},
@@ -26,12 +26,6 @@ const TableSchema<MaterialMasterData>& MaterialMasterData::Schema()
     return schema;
 }
 
-void MaterialMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void MaterialMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void MaterialMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void MaterialMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -2,13 +2,13 @@
 
 #include "data/tables/MasterTableUtil.h"
 
-MaterialMasterTable::MaterialMasterTable(SqliteDatabase& db) : AbstractDbTable(db, MaterialMasterData::Schema()) {}
+MaterialMasterTable::MaterialMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, MaterialMasterData::Schema()) {}
 
 void MaterialMasterTable::Update(const MaterialMasterData&) {}
 
 void MaterialMasterTable::MargeData(int, int, SqliteDatabase&) {}
 
-int MaterialMasterTable::SumWeight()
-{
+int MaterialMasterTable::SumWeight() {
     return MasterTableUtil::SumOf(mDb.ExecuteQuery("SELECT SUM(weight) FROM MaterialMaster;"), "SUM(weight)");
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
 
-const TableSchema<MemberTransactionData>& MemberTransactionData::Schema()
-{
-    static const TableSchema<MemberTransactionData> schema("MemberTransaction", "id",
+const TableSchema<MemberTransactionData>& MemberTransactionData::Schema() {
+    static const TableSchema<MemberTransactionData> schema(
+        "MemberTransaction", "id",
         {
             {"id", &MemberTransactionData::id},
             {"memberId", &MemberTransactionData::memberId},
@@ -23,20 +23,14 @@ const TableSchema<MemberTransactionData>& MemberTransactionData::Schema()
     return schema;
 }
 
-void MemberTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void MemberTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void MemberTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void MemberTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-MemberTransactionData MemberTransactionData::Copy() const
-{
+MemberTransactionData MemberTransactionData::Copy() const {
     if (!masterData) {
-        throw engine::ArgumentError("MemberTransactionData::Copy of id " + std::to_string(id) + " without its master record");
+        throw engine::ArgumentError("MemberTransactionData::Copy of id " + std::to_string(id) +
+                                    " without its master record");
     }
     MemberTransactionData copy = *this;
     copy.registerDate.clear();

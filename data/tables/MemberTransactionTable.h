@@ -39,5 +39,6 @@ public:
     void AddNewRecords(std::vector<MemberTransactionData>& records);
 
 private:
-    std::vector<MemberTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<MemberTransactionData> SelectJoined(const std::string& condition,
+                                                    const std::vector<DbParam>& values);
 };

@@ -9,9 +9,9 @@
 class MissingTransactionRowError : public engine::GameError {
 public:
     MissingTransactionRowError(const std::string& tableName, int key)
-        : engine::GameError(tableName + " has no row with key " + std::to_string(key)), mTableName(tableName), mKey(key)
-    {
-    }
+        : engine::GameError(tableName + " has no row with key " + std::to_string(key)),
+          mTableName(tableName),
+          mKey(key) {}
 
     const std::string& TableName() const { return mTableName; }
     int Key() const { return mKey; }

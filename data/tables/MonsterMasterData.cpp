@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<MonsterMasterData>& MonsterMasterData::Schema()
-{
-    static const TableSchema<MonsterMasterData> schema("MonsterMaster", "id",
+const TableSchema<MonsterMasterData>& MonsterMasterData::Schema() {
+    static const TableSchema<MonsterMasterData> schema(
+        "MonsterMaster", "id",
         {
             {"id", &MonsterMasterData::id},
             {"nameId", &MonsterMasterData::nameId},
@@ -50,12 +50,6 @@ const TableSchema<MonsterMasterData>& MonsterMasterData::Schema()
     return schema;
 }
 
-void MonsterMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void MonsterMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void MonsterMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void MonsterMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

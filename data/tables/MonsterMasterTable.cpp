@@ -3,18 +3,21 @@
 #include "data/tables/MasterTableUtil.h"
 #include "engine/core/GameError.h"
 
-MonsterMasterTable::MonsterMasterTable(SqliteDatabase& db) : AbstractDbTable(db, MonsterMasterData::Schema()) {}
+MonsterMasterTable::MonsterMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, MonsterMasterData::Schema()) {}
 
 void MonsterMasterTable::Update(const MonsterMasterData&) {}
 
 void MonsterMasterTable::MargeData(int, int, SqliteDatabase&) {}
 
 std::vector<MonsterMasterData> MonsterMasterTable::SelectFromKindAndType(const std::vector<int>& kindList,
-    const std::vector<int>& typeList, const std::vector<int>& removeList, const std::vector<int>& outerList, int minCls,
-    int maxCls)
-{
+                                                                         const std::vector<int>& typeList,
+                                                                         const std::vector<int>& removeList,
+                                                                         const std::vector<int>& outerList,
+                                                                         int minCls, int maxCls) {
     if (kindList.empty() || typeList.empty()) {
-        throw engine::ArgumentError("MonsterMasterTable::SelectFromKindAndType needs at least one kind and one type");
+        throw engine::ArgumentError(
+            "MonsterMasterTable::SelectFromKindAndType needs at least one kind and one type");
     }
     std::vector<DbParam> values;
     std::string normal = "bossFlg = 0";

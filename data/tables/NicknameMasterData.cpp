@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<NicknameMasterData>& NicknameMasterData::Schema()
-{
-    static const TableSchema<NicknameMasterData> schema("NicknameMaster", "id",
+const TableSchema<NicknameMasterData>& NicknameMasterData::Schema() {
+    static const TableSchema<NicknameMasterData> schema(
+        "NicknameMaster", "id",
         {
             {"id", &NicknameMasterData::id},
             {"nameId", &NicknameMasterData::nameId},
@@ -16,12 +16,6 @@ const TableSchema<NicknameMasterData>& NicknameMasterData::Schema()
     return schema;
 }
 
-void NicknameMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void NicknameMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void NicknameMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void NicknameMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -2,22 +2,15 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<NpcTransactionData>& NpcTransactionData::Schema()
-{
+const TableSchema<NpcTransactionData>& NpcTransactionData::Schema() {
     static const TableSchema<NpcTransactionData> schema("NpcTransaction", "npcId",
-        {
-            {"npcId", &NpcTransactionData::npcId},
-            {"killFlg", &NpcTransactionData::killFlg},
-        });
+                                                        {
+                                                            {"npcId", &NpcTransactionData::npcId},
+                                                            {"killFlg", &NpcTransactionData::killFlg},
+                                                        });
     return schema;
 }
 
-void NpcTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void NpcTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void NpcTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void NpcTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,13 +1,10 @@
 #include "data/tables/NpcTransactionTable.h"
 
-NpcTransactionTable::NpcTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, NpcTransactionData::Schema()) {}
+NpcTransactionTable::NpcTransactionTable(SqliteDatabase& db)
+    : AbstractDbTable(db, NpcTransactionData::Schema()) {}
 
-void NpcTransactionTable::Update(const NpcTransactionData& data)
-{
-    WriteRecord(data);
-}
+void NpcTransactionTable::Update(const NpcTransactionData& data) { WriteRecord(data); }
 
-void NpcTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void NpcTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsFrom<NpcTransactionTable>(oldDb);
 }

@@ -8,7 +8,6 @@ void OptionMasterTable::Update(const OptionMasterData&) {}
 
 void OptionMasterTable::MargeData(int, int, SqliteDatabase&) {}
 
-int OptionMasterTable::SumWeight()
-{
+int OptionMasterTable::SumWeight() {
     return MasterTableUtil::SumOf(mDb.ExecuteQuery("SELECT SUM(weight) FROM OptionMaster;"), "SUM(weight)");
 }

@@ -23,8 +23,7 @@ public:
 
     // The write rule. A record written for the first time receives its date stamp in place, so
     // later writes of the same object keep it.
-    void Update(T& data)
-    {
+    void Update(T& data) {
         if (data.id <= DbDefine::DB_INVALID_PRIMARY_ID) {
             return;
         }
@@ -32,28 +31,27 @@ public:
         this->WriteRecord(data);
     }
 
-    void Update(const T& data) override
-    {
+    void Update(const T& data) override {
         T copy = data;
         Update(copy);
     }
 
     // The sell-all: every row without the item lock that is not placed, in one statement, so a
     // failure deletes either all of them or none. Ids are not closed up here; call ResetAllIds().
-    void DeleteAllUnlockItems()
-    {
+    void DeleteAllUnlockItems() {
         this->mDb.ExecuteNonQuery(
-            "DELETE FROM " + TableName() + " WHERE (lockFlg & ?) = 0 AND " + mSlotColumn + " = ?;", SellParams());
+            "DELETE FROM " + TableName() + " WHERE (lockFlg & ?) = 0 AND " + mSlotColumn + " = ?;",
+            SellParams());
     }
 
     // Prices of the rows the sell-all would delete, in the database's order.
-    std::vector<SellableItem> SelectPricesUnlockItems()
-    {
+    std::vector<SellableItem> SelectPricesUnlockItems() {
         const std::string& t = TableName();
-        DataTable table = this->mDb.ExecuteQuery("SELECT " + t + ".rank, " + t + ".level, " + t + ".levelLimit, " + t
-                + ".gradeValue, " + mMasterTable + ".basePrices FROM " + t + " INNER JOIN " + mMasterTable + " ON " + t
-                + "." + mMasterIdColumn + " = " + mMasterTable + ".id WHERE (" + t + ".lockFlg & ?) = 0 AND " + t + "."
-                + mSlotColumn + " = ?;",
+        DataTable table = this->mDb.ExecuteQuery(
+            "SELECT " + t + ".rank, " + t + ".level, " + t + ".levelLimit, " + t + ".gradeValue, " +
+                mMasterTable + ".basePrices FROM " + t + " INNER JOIN " + mMasterTable + " ON " + t + "." +
+                mMasterIdColumn + " = " + mMasterTable + ".id WHERE (" + t + ".lockFlg & ?) = 0 AND " + t +
+                "." + mSlotColumn + " = ?;",
             SellParams());
         std::vector<SellableItem> items;
         items.reserve(table.RowCount());
@@ -74,8 +72,7 @@ public:
     // Closes the gaps so the ids are 1 to N again by moving the highest ids into the holes, and
     // returns the id now carried by the row that had oldId (oldId when it did not move). Each move
     // is one statement, so a failure or a kill between moves leaves every item present once.
-    int ResetAllIds(int oldId)
-    {
+    int ResetAllIds(int oldId) {
         std::vector<T> rows = AbstractDbTable<T>::SelectAll();
         std::sort(rows.begin(), rows.end(), [](const T& a, const T& b) { return a.id < b.id; });
         const int count = static_cast<int>(rows.size());
@@ -101,22 +98,20 @@ public:
     }
 
 protected:
-    OwnedItemTransactionTable(SqliteDatabase& db, const TableSchema<T>& schema, int T::*slot, std::string slotColumn,
-        std::string masterTable, std::string masterIdColumn)
-        : AbstractDbTable<T>(db, schema)
-        , mSlot(slot)
-        , mSlotColumn(std::move(slotColumn))
-        , mMasterTable(std::move(masterTable))
-        , mMasterIdColumn(std::move(masterIdColumn))
-        , mMoveSql(TransactionTableUtil::MoveRowSql(schema))
-    {
-    }
+    OwnedItemTransactionTable(SqliteDatabase& db, const TableSchema<T>& schema, int T::*slot,
+                              std::string slotColumn, std::string masterTable, std::string masterIdColumn)
+        : AbstractDbTable<T>(db, schema),
+          mSlot(slot),
+          mSlotColumn(std::move(slotColumn)),
+          mMasterTable(std::move(masterTable)),
+          mMasterIdColumn(std::move(masterIdColumn)),
+          mMoveSql(TransactionTableUtil::MoveRowSql(schema)) {}
 
     // The id the next added row gets, less one. It equals the row count while the ids are dense
     // and never names an existing row when they are not.
-    int NextIdBase()
-    {
-        DataTable table = this->mDb.ExecuteQuery("SELECT COUNT(*) AS n, MAX(id) AS maxId FROM " + TableName() + ";");
+    int NextIdBase() {
+        DataTable table =
+            this->mDb.ExecuteQuery("SELECT COUNT(*) AS n, MAX(id) AS maxId FROM " + TableName() + ";");
         if (table.RowCount() == 0) {
             return 0;
         }
@@ -124,8 +119,7 @@ protected:
     }
 
     // Members and skill chips have no limit: row i of the list becomes id base + i + 1.
-    void AddAll(std::vector<T>& records)
-    {
+    void AddAll(std::vector<T>& records) {
         const int base = NextIdBase();
         int written = 0;
         for (T& record : records) {
@@ -138,10 +132,10 @@ protected:
     }
 
     // The slot check and the first-write stamp; throws before anything is written.
-    void PrepareWrite(T& data) const
-    {
+    void PrepareWrite(T& data) const {
         if (data.*mSlot == 0) {
-            throw engine::ArgumentError(TableName() + ": slot 0 is never stored (id " + std::to_string(data.id) + ")");
+            throw engine::ArgumentError(TableName() + ": slot 0 is never stored (id " +
+                                        std::to_string(data.id) + ")");
         }
         if (data.registerDate.empty()) {
             data.registerDate = TransactionTableUtil::NowRegisterDate();
@@ -153,8 +147,7 @@ protected:
 private:
     std::vector<DbParam> SellParams() const { return {LockFlgManager::ITEM_LOCK, Define::NO_SLOT}; }
 
-    void MoveRow(T& data, int newId)
-    {
+    void MoveRow(T& data, int newId) {
         const int oldId = data.id;
         if (oldId == newId) {
             return;

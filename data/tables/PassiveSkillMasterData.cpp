@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<PassiveSkillMasterData>& PassiveSkillMasterData::Schema()
-{
-    static const TableSchema<PassiveSkillMasterData> schema("PassiveSkillMaster", "id",
+const TableSchema<PassiveSkillMasterData>& PassiveSkillMasterData::Schema() {
+    static const TableSchema<PassiveSkillMasterData> schema(
+        "PassiveSkillMaster", "id",
         {
             {"id", &PassiveSkillMasterData::id},
             {"nameId", &PassiveSkillMasterData::nameId},
@@ -16,12 +16,6 @@ const TableSchema<PassiveSkillMasterData>& PassiveSkillMasterData::Schema()
     return schema;
 }
 
-void PassiveSkillMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void PassiveSkillMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void PassiveSkillMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void PassiveSkillMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,6 +1,7 @@
 #include "data/tables/PassiveSkillMasterTable.h"
 
-PassiveSkillMasterTable::PassiveSkillMasterTable(SqliteDatabase& db) : AbstractDbTable(db, PassiveSkillMasterData::Schema()) {}
+PassiveSkillMasterTable::PassiveSkillMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, PassiveSkillMasterData::Schema()) {}
 
 void PassiveSkillMasterTable::Update(const PassiveSkillMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<PassiveSkillTransactionData>& PassiveSkillTransactionData::Schema()
-{
-    static const TableSchema<PassiveSkillTransactionData> schema("PassiveSkillTransaction", "skillId",
+const TableSchema<PassiveSkillTransactionData>& PassiveSkillTransactionData::Schema() {
+    static const TableSchema<PassiveSkillTransactionData> schema(
+        "PassiveSkillTransaction", "skillId",
         {
             {"skillId", &PassiveSkillTransactionData::skillId},
             {"level", &PassiveSkillTransactionData::level},
@@ -12,17 +12,8 @@ const TableSchema<PassiveSkillTransactionData>& PassiveSkillTransactionData::Sch
     return schema;
 }
 
-void PassiveSkillTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void PassiveSkillTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void PassiveSkillTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void PassiveSkillTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-PassiveSkillTransactionData PassiveSkillTransactionData::Copy() const
-{
-    return *this;
-}
+PassiveSkillTransactionData PassiveSkillTransactionData::Copy() const { return *this; }

@@ -2,13 +2,16 @@
 
 #include "data/tables/TransactionTableUtil.h"
 
-PassiveSkillTransactionTable::PassiveSkillTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, PassiveSkillTransactionData::Schema()) {}
+PassiveSkillTransactionTable::PassiveSkillTransactionTable(SqliteDatabase& db)
+    : AbstractDbTable(db, PassiveSkillTransactionData::Schema()) {}
 
-std::vector<PassiveSkillTransactionData> PassiveSkillTransactionTable::SelectAll()
-{
-    static const std::string sql = "SELECT " + TransactionTableUtil::QualifiedColumns(PassiveSkillTransactionData::Schema()) + ", "
-        + TransactionTableUtil::QualifiedColumns("PassiveSkillMaster", {"nameId", "descriptionId", "specKind", "specValue", "maxLevel"})
-        + " FROM PassiveSkillTransaction INNER JOIN PassiveSkillMaster ON PassiveSkillTransaction.skillId = PassiveSkillMaster.id;";
+std::vector<PassiveSkillTransactionData> PassiveSkillTransactionTable::SelectAll() {
+    static const std::string sql =
+        "SELECT " + TransactionTableUtil::QualifiedColumns(PassiveSkillTransactionData::Schema()) + ", " +
+        TransactionTableUtil::QualifiedColumns(
+            "PassiveSkillMaster", {"nameId", "descriptionId", "specKind", "specValue", "maxLevel"}) +
+        " FROM PassiveSkillTransaction INNER JOIN PassiveSkillMaster ON PassiveSkillTransaction.skillId = "
+        "PassiveSkillMaster.id;";
     DataTable table = mDb.ExecuteQuery(sql);
     std::vector<PassiveSkillTransactionData> records;
     records.reserve(table.RowCount());
@@ -20,20 +23,15 @@ std::vector<PassiveSkillTransactionData> PassiveSkillTransactionTable::SelectAll
     return records;
 }
 
-PassiveSkillMasterData PassiveSkillTransactionTable::PutMasterData(const DataRow& row) const
-{
+PassiveSkillMasterData PassiveSkillTransactionTable::PutMasterData(const DataRow& row) const {
     PassiveSkillMasterData master;
     master.PutData(row);
     master.id = DbColumn::GetIntValue(row, COL_SKILLID);
     return master;
 }
 
-void PassiveSkillTransactionTable::Update(const PassiveSkillTransactionData& data)
-{
-    WriteRecord(data);
-}
+void PassiveSkillTransactionTable::Update(const PassiveSkillTransactionData& data) { WriteRecord(data); }
 
-void PassiveSkillTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void PassiveSkillTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsFrom<PassiveSkillTransactionTable>(oldDb);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<QuestClearTransactionData>& QuestClearTransactionData::Schema()
-{
-    static const TableSchema<QuestClearTransactionData> schema("QuestClearTransaction", "questId",
+const TableSchema<QuestClearTransactionData>& QuestClearTransactionData::Schema() {
+    static const TableSchema<QuestClearTransactionData> schema(
+        "QuestClearTransaction", "questId",
         {
             {"questId", &QuestClearTransactionData::questId},
             {"clearFlg", &QuestClearTransactionData::clearFlg},
@@ -12,12 +12,6 @@ const TableSchema<QuestClearTransactionData>& QuestClearTransactionData::Schema(
     return schema;
 }
 
-void QuestClearTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void QuestClearTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void QuestClearTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void QuestClearTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

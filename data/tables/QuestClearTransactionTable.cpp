@@ -1,13 +1,10 @@
 #include "data/tables/QuestClearTransactionTable.h"
 
-QuestClearTransactionTable::QuestClearTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, QuestClearTransactionData::Schema()) {}
+QuestClearTransactionTable::QuestClearTransactionTable(SqliteDatabase& db)
+    : AbstractDbTable(db, QuestClearTransactionData::Schema()) {}
 
-void QuestClearTransactionTable::Update(const QuestClearTransactionData& data)
-{
-    WriteRecord(data);
-}
+void QuestClearTransactionTable::Update(const QuestClearTransactionData& data) { WriteRecord(data); }
 
-void QuestClearTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void QuestClearTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsReplacingFrom<QuestClearTransactionTable>(oldDb);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<QuestFixedMasterData>& QuestFixedMasterData::Schema()
-{
-    static const TableSchema<QuestFixedMasterData> schema("QuestFixedMaster", "questId",
+const TableSchema<QuestFixedMasterData>& QuestFixedMasterData::Schema() {
+    static const TableSchema<QuestFixedMasterData> schema(
+        "QuestFixedMaster", "questId",
         {
             {"questId", &QuestFixedMasterData::questId},
             {"level", &QuestFixedMasterData::level},
@@ -15,12 +15,6 @@ const TableSchema<QuestFixedMasterData>& QuestFixedMasterData::Schema()
     return schema;
 }
 
-void QuestFixedMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void QuestFixedMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void QuestFixedMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void QuestFixedMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,6 +1,7 @@
 #include "data/tables/QuestFixedMasterTable.h"
 
-QuestFixedMasterTable::QuestFixedMasterTable(SqliteDatabase& db) : AbstractDbTable(db, QuestFixedMasterData::Schema()) {}
+QuestFixedMasterTable::QuestFixedMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, QuestFixedMasterData::Schema()) {}
 
 void QuestFixedMasterTable::Update(const QuestFixedMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<QuestMasterData>& QuestMasterData::Schema()
-{
-    static const TableSchema<QuestMasterData> schema("QuestMaster", "id",
+const TableSchema<QuestMasterData>& QuestMasterData::Schema() {
+    static const TableSchema<QuestMasterData> schema(
+        "QuestMaster", "id",
         {
             {"id", &QuestMasterData::id},
             {"nameId", &QuestMasterData::nameId},
@@ -23,12 +23,6 @@ const TableSchema<QuestMasterData>& QuestMasterData::Schema()
     return schema;
 }
 
-void QuestMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void QuestMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void QuestMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void QuestMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<QuestTransactionData>& QuestTransactionData::Schema()
-{
-    static const TableSchema<QuestTransactionData> schema("QuestTransaction", "questId",
+const TableSchema<QuestTransactionData>& QuestTransactionData::Schema() {
+    static const TableSchema<QuestTransactionData> schema(
+        "QuestTransaction", "questId",
         {
             {"questId", &QuestTransactionData::questId},
             {"level", &QuestTransactionData::level},
@@ -20,17 +20,8 @@ const TableSchema<QuestTransactionData>& QuestTransactionData::Schema()
     return schema;
 }
 
-void QuestTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void QuestTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void QuestTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void QuestTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-QuestTransactionData QuestTransactionData::Copy() const
-{
-    return *this;
-}
+QuestTransactionData QuestTransactionData::Copy() const { return *this; }

@@ -42,5 +42,6 @@ public:
     void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;
 
 private:
-    std::vector<QuestTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<QuestTransactionData> SelectJoined(const std::string& condition,
+                                                   const std::vector<DbParam>& values);
 };

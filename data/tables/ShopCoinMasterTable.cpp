@@ -1,6 +1,7 @@
 #include "data/tables/ShopCoinMasterTable.h"
 
-ShopCoinMasterTable::ShopCoinMasterTable(SqliteDatabase& db) : AbstractDbTable(db, ShopCoinMasterData::Schema()) {}
+ShopCoinMasterTable::ShopCoinMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, ShopCoinMasterData::Schema()) {}
 
 void ShopCoinMasterTable::Update(const ShopCoinMasterData&) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<SkillChipCustomizeMasterData>& SkillChipCustomizeMasterData::Schema()
-{
-    static const TableSchema<SkillChipCustomizeMasterData> schema("SkillChipCustomizeMaster", "id",
+const TableSchema<SkillChipCustomizeMasterData>& SkillChipCustomizeMasterData::Schema() {
+    static const TableSchema<SkillChipCustomizeMasterData> schema(
+        "SkillChipCustomizeMaster", "id",
         {
             {"id", &SkillChipCustomizeMasterData::id},
             {"nameId", &SkillChipCustomizeMasterData::nameId},
@@ -14,12 +14,6 @@ const TableSchema<SkillChipCustomizeMasterData>& SkillChipCustomizeMasterData::S
     return schema;
 }
 
-void SkillChipCustomizeMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void SkillChipCustomizeMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void SkillChipCustomizeMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void SkillChipCustomizeMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

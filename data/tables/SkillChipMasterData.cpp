@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<SkillChipMasterData>& SkillChipMasterData::Schema()
-{
-    static const TableSchema<SkillChipMasterData> schema("SkillChipMaster", "id",
+const TableSchema<SkillChipMasterData>& SkillChipMasterData::Schema() {
+    static const TableSchema<SkillChipMasterData> schema(
+        "SkillChipMaster", "id",
         {
             {"id", &SkillChipMasterData::id},
             {"nameId", &SkillChipMasterData::nameId},
@@ -30,12 +30,6 @@ const TableSchema<SkillChipMasterData>& SkillChipMasterData::Schema()
     return schema;
 }
 
-void SkillChipMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void SkillChipMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void SkillChipMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void SkillChipMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

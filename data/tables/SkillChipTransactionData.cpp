@@ -3,9 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
 
-const TableSchema<SkillChipTransactionData>& SkillChipTransactionData::Schema()
-{
-    static const TableSchema<SkillChipTransactionData> schema("SkillChipTransaction", "id",
+const TableSchema<SkillChipTransactionData>& SkillChipTransactionData::Schema() {
+    static const TableSchema<SkillChipTransactionData> schema(
+        "SkillChipTransaction", "id",
         {
             {"id", &SkillChipTransactionData::id},
             {"chipId", &SkillChipTransactionData::chipId},
@@ -22,20 +22,14 @@ const TableSchema<SkillChipTransactionData>& SkillChipTransactionData::Schema()
     return schema;
 }
 
-void SkillChipTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void SkillChipTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void SkillChipTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void SkillChipTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
 
-SkillChipTransactionData SkillChipTransactionData::Copy() const
-{
+SkillChipTransactionData SkillChipTransactionData::Copy() const {
     if (!masterData) {
-        throw engine::ArgumentError("SkillChipTransactionData::Copy of id " + std::to_string(id) + " without its master record");
+        throw engine::ArgumentError("SkillChipTransactionData::Copy of id " + std::to_string(id) +
+                                    " without its master record");
     }
     SkillChipTransactionData copy = *this;
     copy.registerDate.clear();

@@ -38,5 +38,6 @@ public:
     void AddNewRecords(std::vector<SkillChipTransactionData>& records);
 
 private:
-    std::vector<SkillChipTransactionData> SelectJoined(const std::string& condition, const std::vector<DbParam>& values);
+    std::vector<SkillChipTransactionData> SelectJoined(const std::string& condition,
+                                                       const std::vector<DbParam>& values);
 };

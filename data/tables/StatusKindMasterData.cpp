@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<StatusKindMasterData>& StatusKindMasterData::Schema()
-{
-    static const TableSchema<StatusKindMasterData> schema("StatusKindMaster", "id",
+const TableSchema<StatusKindMasterData>& StatusKindMasterData::Schema() {
+    static const TableSchema<StatusKindMasterData> schema(
+        "StatusKindMaster", "id",
         {
             {"id", &StatusKindMasterData::id},
             {"nameId", &StatusKindMasterData::nameId},
@@ -16,12 +16,6 @@ const TableSchema<StatusKindMasterData>& StatusKindMasterData::Schema()
     return schema;
 }
 
-void StatusKindMasterData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void StatusKindMasterData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void StatusKindMasterData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void StatusKindMasterData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

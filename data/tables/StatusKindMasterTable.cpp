@@ -1,6 +1,7 @@
 #include "data/tables/StatusKindMasterTable.h"
 
-StatusKindMasterTable::StatusKindMasterTable(SqliteDatabase& db) : AbstractDbTable(db, StatusKindMasterData::Schema()) {}
+StatusKindMasterTable::StatusKindMasterTable(SqliteDatabase& db)
+    : AbstractDbTable(db, StatusKindMasterData::Schema()) {}
 
 void StatusKindMasterTable::Update(const StatusKindMasterData&) {}
 

@@ -2,22 +2,15 @@
 
 #include "engine/core/Debug.h"
 
-const TableSchema<TotalOptionTransactionData>& TotalOptionTransactionData::Schema()
-{
+const TableSchema<TotalOptionTransactionData>& TotalOptionTransactionData::Schema() {
     static const TableSchema<TotalOptionTransactionData> schema("TotalOptionTransaction", "id",
-        {
-            {"id", &TotalOptionTransactionData::id},
-            {"num", &TotalOptionTransactionData::num},
-        });
+                                                                {
+                                                                    {"id", &TotalOptionTransactionData::id},
+                                                                    {"num", &TotalOptionTransactionData::num},
+                                                                });
     return schema;
 }
 
-void TotalOptionTransactionData::PutData(const DataRow& row)
-{
-    Schema().Read(row, *this);
-}
+void TotalOptionTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
 
-void TotalOptionTransactionData::DebugPrint() const
-{
-    engine::Debug::Log(Schema().DebugLine(*this));
-}
+void TotalOptionTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

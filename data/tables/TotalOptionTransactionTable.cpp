@@ -1,9 +1,9 @@
 #include "data/tables/TotalOptionTransactionTable.h"
 
-TotalOptionTransactionTable::TotalOptionTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, TotalOptionTransactionData::Schema()) {}
+TotalOptionTransactionTable::TotalOptionTransactionTable(SqliteDatabase& db)
+    : AbstractDbTable(db, TotalOptionTransactionData::Schema()) {}
 
-TotalOptionTransactionData TotalOptionTransactionTable::GetDoubleGetSecondData()
-{
+TotalOptionTransactionData TotalOptionTransactionTable::GetDoubleGetSecondData() {
     std::optional<TotalOptionTransactionData> row = SelectFromPrimaryKey(DOUBLE_GET_ROW_ID);
     if (row) {
         return *row;
@@ -13,12 +13,8 @@ TotalOptionTransactionData TotalOptionTransactionTable::GetDoubleGetSecondData()
     return fresh;
 }
 
-void TotalOptionTransactionTable::Update(const TotalOptionTransactionData& data)
-{
-    WriteRecord(data);
-}
+void TotalOptionTransactionTable::Update(const TotalOptionTransactionData& data) { WriteRecord(data); }
 
-void TotalOptionTransactionTable::MargeData(int, int, SqliteDatabase& oldDb)
-{
+void TotalOptionTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsFrom<TotalOptionTransactionTable>(oldDb);
 }

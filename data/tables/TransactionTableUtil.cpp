@@ -4,8 +4,7 @@
 
 namespace TransactionTableUtil {
 
-std::string QualifiedColumns(const TableSchemaBase& schema)
-{
+std::string QualifiedColumns(const TableSchemaBase& schema) {
     std::string text;
     for (const TableSchemaBase::ColumnInfo& info : schema.ColumnInfos()) {
         if (!text.empty()) {
@@ -16,8 +15,7 @@ std::string QualifiedColumns(const TableSchemaBase& schema)
     return text;
 }
 
-std::string QualifiedColumns(std::string_view tableName, std::initializer_list<std::string_view> columns)
-{
+std::string QualifiedColumns(std::string_view tableName, std::initializer_list<std::string_view> columns) {
     std::string text;
     for (std::string_view column : columns) {
         if (!text.empty()) {
@@ -28,8 +26,7 @@ std::string QualifiedColumns(std::string_view tableName, std::initializer_list<s
     return text;
 }
 
-std::string MoveRowSql(const TableSchemaBase& schema)
-{
+std::string MoveRowSql(const TableSchemaBase& schema) {
     std::string text = "UPDATE \"" + schema.TableName() + "\" SET ";
     bool first = true;
     for (const TableSchemaBase::ColumnInfo& info : schema.ColumnInfos()) {
@@ -39,9 +36,6 @@ std::string MoveRowSql(const TableSchemaBase& schema)
     return text + " WHERE \"" + schema.PrimaryKeyName() + "\" = ?;";
 }
 
-std::string NowRegisterDate()
-{
-    return DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff");
-}
+std::string NowRegisterDate() { return DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff"); }
 
 } // namespace TransactionTableUtil

@@ -15,7 +15,9 @@ RectTransform& Component::Rect() const { return mObject->Rect(); }
 
 void Component::SetEnabled(bool enabled) { detail::Core().SetEnabled(*this, enabled); }
 
-bool Component::IsActiveAndEnabled() const { return mEnabled && mObject != nullptr && mObject->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return mEnabled && mObject != nullptr && mObject->IsActiveInHierarchy();
+}
 
 TaskHandle Component::StartTask(Task task) { return detail::Core().StartTask(*this, std::move(task)); }
 

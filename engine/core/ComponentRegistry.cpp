@@ -24,7 +24,8 @@ Registry& GetRegistry() {
 
 } // namespace
 
-void ComponentRegistry::RegisterClass(std::string name, const std::type_info& type, Factory factory, IsA isA) {
+void ComponentRegistry::RegisterClass(std::string name, const std::type_info& type, Factory factory,
+                                      IsA isA) {
     Registry& r = GetRegistry();
     r.byType[std::type_index(type)] = name;
     r.byName[std::move(name)] = Entry{factory, isA};
@@ -62,7 +63,8 @@ const std::string* ComponentRegistry::NameOf(const std::type_info& type) {
 
 std::vector<std::string> ComponentRegistry::RegisteredNames() {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : GetRegistry().byName) names.push_back(name);
+    for (const auto& [name, entry] : GetRegistry().byName)
+        names.push_back(name);
     return names;
 }
 

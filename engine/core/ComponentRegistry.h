@@ -20,8 +20,9 @@ public:
     template <class T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        RegisterClass(std::move(name), typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                      [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+        RegisterClass(
+            std::move(name), typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     }
 
     static bool IsRegistered(std::string_view name);

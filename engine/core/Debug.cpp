@@ -22,9 +22,12 @@ State& GetState() {
 
 const char* KindName(LogKind kind) {
     switch (kind) {
-    case LogKind::Info: return "info";
-    case LogKind::Error: return "error";
-    case LogKind::Exception: return "exception";
+    case LogKind::Info:
+        return "info";
+    case LogKind::Error:
+        return "error";
+    case LogKind::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -71,13 +74,15 @@ void Debug::Write(LogEntry entry) {
         std::lock_guard lock(s.mutex);
         echo = s.echo;
         copy.reserve(s.listeners.size());
-        for (auto& [token, listener] : s.listeners) copy.push_back(listener);
+        for (auto& [token, listener] : s.listeners)
+            copy.push_back(listener);
     }
     if (echo) {
         if (entry.context.empty()) {
             std::fprintf(stderr, "[%s] %s\n", KindName(entry.kind), entry.text.c_str());
         } else {
-            std::fprintf(stderr, "[%s] %s (%s)\n", KindName(entry.kind), entry.text.c_str(), entry.context.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", KindName(entry.kind), entry.text.c_str(),
+                         entry.context.c_str());
         }
     }
     for (auto& listener : copy) {

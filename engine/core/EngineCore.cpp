@@ -25,15 +25,24 @@ constexpr int MAX_START_ROUNDS = 64;
 
 const char* HookName(Hook hook) {
     switch (hook) {
-    case Hook::Awake: return "Awake";
-    case Hook::Start: return "Start";
-    case Hook::Update: return "Update";
-    case Hook::OverlayDraw: return "OnOverlayDraw";
-    case Hook::Enable: return "OnEnable";
-    case Hook::Disable: return "OnDisable";
-    case Hook::Destroy: return "OnDestroy";
-    case Hook::Pause: return "OnApplicationPause";
-    case Hook::Resume: return "OnApplicationPause";
+    case Hook::Awake:
+        return "Awake";
+    case Hook::Start:
+        return "Start";
+    case Hook::Update:
+        return "Update";
+    case Hook::OverlayDraw:
+        return "OnOverlayDraw";
+    case Hook::Enable:
+        return "OnEnable";
+    case Hook::Disable:
+        return "OnDisable";
+    case Hook::Destroy:
+        return "OnDestroy";
+    case Hook::Pause:
+        return "OnApplicationPause";
+    case Hook::Resume:
+        return "OnApplicationPause";
     }
     return "?";
 }
@@ -77,7 +86,8 @@ GameObject& EngineCore::NewObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void EngineCore::Attach(GameObject& object, std::unique_ptr<Component> component, Component::Factory factory) {
+void EngineCore::Attach(GameObject& object, std::unique_ptr<Component> component,
+                        Component::Factory factory) {
     Component& c = *component;
     c.mObject = &object;
     c.mFactory = factory;
@@ -100,7 +110,8 @@ std::vector<GameObject*>& EngineCore::SiblingsOf(GameObject& object) {
 
 Scene& EngineCore::SceneOf(const GameObject& object) const {
     const GameObject* root = &object;
-    while (root->mParent != nullptr) root = root->mParent;
+    while (root->mParent != nullptr)
+        root = root->mParent;
     return *root->mScene;
 }
 
@@ -239,15 +250,33 @@ bool EngineCore::CallHook(Component& c, Hook hook) {
     bool ok = true;
     try {
         switch (hook) {
-        case Hook::Awake: c.Awake(); break;
-        case Hook::Start: c.Start(); break;
-        case Hook::Update: c.Update(); break;
-        case Hook::OverlayDraw: c.OnOverlayDraw(); break;
-        case Hook::Enable: c.OnEnable(); break;
-        case Hook::Disable: c.OnDisable(); break;
-        case Hook::Destroy: c.OnDestroy(); break;
-        case Hook::Pause: c.OnApplicationPause(true); break;
-        case Hook::Resume: c.OnApplicationPause(false); break;
+        case Hook::Awake:
+            c.Awake();
+            break;
+        case Hook::Start:
+            c.Start();
+            break;
+        case Hook::Update:
+            c.Update();
+            break;
+        case Hook::OverlayDraw:
+            c.OnOverlayDraw();
+            break;
+        case Hook::Enable:
+            c.OnEnable();
+            break;
+        case Hook::Disable:
+            c.OnDisable();
+            break;
+        case Hook::Destroy:
+            c.OnDestroy();
+            break;
+        case Hook::Pause:
+            c.OnApplicationPause(true);
+            break;
+        case Hook::Resume:
+            c.OnApplicationPause(false);
+            break;
         }
     } catch (const std::exception& e) {
         ok = false;
@@ -267,7 +296,8 @@ void EngineCore::MarkSubtree(GameObject& object) {
         c->mMarkedForDestroy = true;
         StopAllTasks(*c);
     }
-    for (GameObject* child : object.mChildren) MarkSubtree(*child);
+    for (GameObject* child : object.mChildren)
+        MarkSubtree(*child);
 }
 
 void EngineCore::MarkDestroy(GameObject& object) {
@@ -293,8 +323,10 @@ void EngineCore::RunDestroyHooks(Component& c) {
 }
 
 void EngineCore::RunDestroyHooks(GameObject& object) {
-    for (std::size_t i = 0; i < object.mComponents.size(); ++i) RunDestroyHooks(*object.mComponents[i]);
-    for (std::size_t i = 0; i < object.mChildren.size(); ++i) RunDestroyHooks(*object.mChildren[i]);
+    for (std::size_t i = 0; i < object.mComponents.size(); ++i)
+        RunDestroyHooks(*object.mComponents[i]);
+    for (std::size_t i = 0; i < object.mChildren.size(); ++i)
+        RunDestroyHooks(*object.mChildren[i]);
 }
 
 void EngineCore::Teardown() {
@@ -370,9 +402,11 @@ void EngineCore::FreeComponentMemory(Component& c) {
 }
 
 void EngineCore::FreeSubtree(GameObject& object) {
-    for (GameObject* child : object.mChildren) FreeSubtree(*child);
+    for (GameObject* child : object.mChildren)
+        FreeSubtree(*child);
     object.mChildren.clear();
-    for (auto& c : object.mComponents) Unregister(*c);
+    for (auto& c : object.mComponents)
+        Unregister(*c);
     object.GetLife()->alive = false;
     std::size_t slot = static_cast<std::size_t>(object.mRegistrySlot);
     std::unique_ptr<GameObject> doomed = std::move(mObjects[slot]);
@@ -406,7 +440,8 @@ void EngineCore::Discard(GameObject& root) {
         GameObject* o = stack.back();
         stack.pop_back();
         doomed.insert(o);
-        for (GameObject* child : o->mChildren) stack.push_back(child);
+        for (GameObject* child : o->mChildren)
+            stack.push_back(child);
     }
     std::erase_if(mBuildTouched, [&](GameObject* o) { return doomed.count(o) != 0; });
     Detach(root);
@@ -444,7 +479,8 @@ void EngineCore::StopTask(TaskState& state) {
 }
 
 void EngineCore::StopAllTasks(Component& owner) {
-    while (!owner.mTasks.empty()) StopTask(*owner.mTasks.back());
+    while (!owner.mTasks.empty())
+        StopTask(*owner.mTasks.back());
 }
 
 void EngineCore::ResumeTask(TaskState& state) {
@@ -496,7 +532,9 @@ void EngineCore::RunTasks() {
         bool ready = false;
         switch (s->wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::NextFrame:
+            ready = true;
+            break;
         case WaitKind::ScaledSeconds:
             s->waited += static_cast<double>(Time::DeltaTime());
             ready = s->waited >= static_cast<double>(s->duration);
@@ -507,8 +545,9 @@ void EngineCore::RunTasks() {
             break;
         case WaitKind::Until: {
             ++mCallDepth;
-            bool ok = Guarded(s->owner != nullptr ? DescribeContext(*s->owner, "task condition") : "task condition",
-                              [&] { ready = !s->until || s->until(); });
+            bool ok =
+                Guarded(s->owner != nullptr ? DescribeContext(*s->owner, "task condition") : "task condition",
+                        [&] { ready = !s->until || s->until(); });
             --mCallDepth;
             if (!ok) {
                 StopTask(*s);
@@ -533,7 +572,8 @@ void EngineCore::TreeKey(const Component& c, std::vector<int>& key) const {
     }
     const GameObject* o = &object;
     while (true) {
-        const std::vector<GameObject*>& siblings = o->mParent != nullptr ? o->mParent->mChildren : o->mScene->roots;
+        const std::vector<GameObject*>& siblings =
+            o->mParent != nullptr ? o->mParent->mChildren : o->mScene->roots;
         auto it = std::find(siblings.begin(), siblings.end(), o);
         key.push_back(static_cast<int>(it - siblings.begin()));
         if (o->mParent == nullptr) break;
@@ -573,7 +613,8 @@ void EngineCore::RunStarts() {
             std::stable_sort(keyed.begin(), keyed.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             mStartBatch.clear();
-            for (auto& entry : keyed) mStartBatch.push_back(entry.second);
+            for (auto& entry : keyed)
+                mStartBatch.push_back(entry.second);
         }
         for (std::size_t i = 0; i < mStartBatch.size(); ++i) {
             Component* c = mStartBatch[i];
@@ -613,9 +654,11 @@ void EngineCore::CompactLists() {
     if (!mListsDirty) return;
     mListsDirty = false;
     std::erase(mUpdateList, nullptr);
-    for (std::size_t i = 0; i < mUpdateList.size(); ++i) mUpdateList[i]->mUpdateSlot = static_cast<int>(i);
+    for (std::size_t i = 0; i < mUpdateList.size(); ++i)
+        mUpdateList[i]->mUpdateSlot = static_cast<int>(i);
     std::erase(mOverlayList, nullptr);
-    for (std::size_t i = 0; i < mOverlayList.size(); ++i) mOverlayList[i]->mOverlaySlot = static_cast<int>(i);
+    for (std::size_t i = 0; i < mOverlayList.size(); ++i)
+        mOverlayList[i]->mOverlaySlot = static_cast<int>(i);
 }
 
 void EngineCore::Step(float dt, float unscaledDt) {
@@ -647,7 +690,8 @@ void EngineCore::SetPaused(bool paused) {
             for (auto& c : o->mComponents) {
                 if (c->mAwoken && !c->mDestroyCalled) targets.push_back(c.get());
             }
-            for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it)
+                stack.push_back(*it);
         }
     }
     for (Component* c : targets) {
@@ -710,14 +754,16 @@ void EngineCore::ForEachActiveInTreeOrder(const std::function<bool(GameObject&)>
             stack.pop_back();
             if (!o->mActiveInHierarchy) continue;
             if (!visit(*o)) return;
-            for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it)
+                stack.push_back(*it);
         }
     }
 }
 
 void EngineCore::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->mParent != nullptr) root = root->mParent;
+    while (root->mParent != nullptr)
+        root = root->mParent;
     if (mSurvivorScene == nullptr) {
         mScenes.push_back(std::make_unique<Scene>());
         mSurvivorScene = mScenes.back().get();
@@ -730,11 +776,13 @@ void EngineCore::DontDestroyOnLoad(GameObject& object) {
 }
 
 void EngineCore::ReplaceActiveScene(const std::string& name) {
-    for (GameObject* root : mActiveScene->roots) MarkDestroy(*root);
+    for (GameObject* root : mActiveScene->roots)
+        MarkDestroy(*root);
     Teardown();
     // Objects created by destroy callbacks of the old scene go down with it as well.
     for (int round = 0; round < MAX_START_ROUNDS && !mActiveScene->roots.empty(); ++round) {
-        for (GameObject* root : std::vector<GameObject*>(mActiveScene->roots)) MarkDestroy(*root);
+        for (GameObject* root : std::vector<GameObject*>(mActiveScene->roots))
+            MarkDestroy(*root);
         Teardown();
     }
     mActiveScene->name = name;
@@ -744,10 +792,12 @@ void EngineCore::Shutdown() {
     for (int round = 0; round < MAX_START_ROUNDS; ++round) {
         std::vector<GameObject*> roots = RootsInSearchOrder();
         if (roots.empty()) break;
-        for (GameObject* root : roots) MarkDestroy(*root);
+        for (GameObject* root : roots)
+            MarkDestroy(*root);
         Teardown();
     }
-    for (auto& state : mTasks) StopTask(*state);
+    for (auto& state : mTasks)
+        StopTask(*state);
     mTasks.clear();
     mTemplates.clear();
 }

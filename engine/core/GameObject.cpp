@@ -40,7 +40,9 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(detail::EngineCore::SiblingsOf(*this).size()) - 1); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(detail::EngineCore::SiblingsOf(*this).size()) - 1);
+}
 
 void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
@@ -57,7 +59,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::size_t start = 0;
     while (current != nullptr && start <= path.size()) {
         std::size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const GameObject* next = nullptr;
         for (GameObject* child : current->mChildren) {
             if (child->mName == part) {
@@ -74,7 +77,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 std::string GameObject::GetPath() const {
     std::string path = mName;
-    for (const GameObject* p = mParent; p != nullptr; p = p->mParent) path = p->mName + "/" + path;
+    for (const GameObject* p = mParent; p != nullptr; p = p->mParent)
+        path = p->mName + "/" + path;
     return path;
 }
 
@@ -86,6 +90,8 @@ void Destroy(GameObject& object) { detail::Core().MarkDestroy(object); }
 
 void Destroy(Component& component) { detail::Core().MarkDestroy(component); }
 
-GameObject& Instantiate(const GameObject& original, GameObject* parent) { return detail::Core().Clone(original, parent); }
+GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+    return detail::Core().Clone(original, parent);
+}
 
 } // namespace engine

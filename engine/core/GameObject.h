@@ -121,7 +121,8 @@ private:
         for (const auto& c : mComponents) {
             if (T* found = dynamic_cast<T*>(c.get())) out.push_back(found);
         }
-        for (GameObject* child : mChildren) child->CollectInChildren<T>(out, includeInactive);
+        for (GameObject* child : mChildren)
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     std::string mName;

@@ -18,8 +18,16 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     // Component-wise product, as anchored-rect arithmetic needs it everywhere.
@@ -92,8 +100,18 @@ struct Affine2 {
         return r;
     }
 
-    static Affine2 Translation(Vector2 t) { Affine2 m; m.tx = t.x; m.ty = t.y; return m; }
-    static Affine2 Scaling(Vector2 s) { Affine2 m; m.a = s.x; m.d = s.y; return m; }
+    static Affine2 Translation(Vector2 t) {
+        Affine2 m;
+        m.tx = t.x;
+        m.ty = t.y;
+        return m;
+    }
+    static Affine2 Scaling(Vector2 s) {
+        Affine2 m;
+        m.a = s.x;
+        m.d = s.y;
+        return m;
+    }
     static Affine2 RotationDegrees(float degrees) {
         constexpr float DEG_TO_RAD = 3.14159265358979323846f / 180.0f;
         float rad = degrees * DEG_TO_RAD;

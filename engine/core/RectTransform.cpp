@@ -36,7 +36,9 @@ Vector2 RectTransform::GetRectMin() const { return -Vector2::Scale(mPivot, GetSi
 
 Vector2 RectTransform::GetOffsetMin() const { return mAnchoredPosition - Vector2::Scale(mSizeDelta, mPivot); }
 
-Vector2 RectTransform::GetOffsetMax() const { return mAnchoredPosition + Vector2::Scale(mSizeDelta, ONE - mPivot); }
+Vector2 RectTransform::GetOffsetMax() const {
+    return mAnchoredPosition + Vector2::Scale(mSizeDelta, ONE - mPivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - GetOffsetMin();
@@ -109,7 +111,8 @@ Affine2 RectTransform::GetLocalToWorld() const {
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     Affine2 m = GetLocalToWorld();
     std::array<Vector2, 4> corners = GetLocalCorners();
-    for (Vector2& c : corners) c = m.Apply(c);
+    for (Vector2& c : corners)
+        c = m.Apply(c);
     return corners;
 }
 

@@ -31,7 +31,8 @@ public:
             static_assert(std::is_polymorphic_v<T>, "Ref<T> of a non-engine type needs a polymorphic T");
             const Object* object = dynamic_cast<const Object*>(&target);
             if (object == nullptr) {
-                throw ArgumentError("Ref<" + detail::DemangledName(typeid(T)) + "> target is not an engine object");
+                throw ArgumentError("Ref<" + detail::DemangledName(typeid(T)) +
+                                    "> target is not an engine object");
             }
             mLife = object->GetLife();
         }

@@ -33,8 +33,10 @@ void from_json(const json& j, Color& c) {
         if (!Color::TryParseHex(text, c)) throw GameError("bad colour \"" + text + "\"");
         return;
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throw GameError("expected [r, g, b, a] or \"#rrggbb\"");
-    c = Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f);
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        throw GameError("expected [r, g, b, a] or \"#rrggbb\"");
+    c = Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+              j.size() == 4 ? j[3].get<float>() : 1.0f);
 }
 
 Binder Binder::ForLoad(std::string file, std::string context, const json& properties, Source& source) {
@@ -85,7 +87,8 @@ std::optional<std::vector<Object*>> Binder::LoadRefs(std::string_view name, bool
         auto it = mSaved->refs.find(name);
         if (it == mSaved->refs.end()) return std::nullopt;
         std::vector<Object*> out;
-        for (Object* o : it->second) out.push_back(o == nullptr ? nullptr : mSource->Remap(o));
+        for (Object* o : it->second)
+            out.push_back(o == nullptr ? nullptr : mSource->Remap(o));
         if (!list && out.empty()) out.push_back(nullptr);
         return out;
     }
@@ -94,7 +97,8 @@ std::optional<std::vector<Object*>> Binder::LoadRefs(std::string_view name, bool
     std::vector<Object*> out;
     if (list) {
         if (!j->is_array()) Fail(name, "a reference list must be an array");
-        for (const json& item : *j) out.push_back(mSource->Resolve(*this, name, item));
+        for (const json& item : *j)
+            out.push_back(mSource->Resolve(*this, name, item));
     } else {
         out.push_back(mSource->Resolve(*this, name, *j));
     }
@@ -155,7 +159,9 @@ Template Template::FromJson(std::string path, json root) {
     return Template(std::move(data));
 }
 
-Template LoadTemplate(std::string_view path) { return Template(detail::Core().GetTemplate(std::string(path))); }
+Template LoadTemplate(std::string_view path) {
+    return Template(detail::Core().GetTemplate(std::string(path)));
+}
 
 namespace detail {
 namespace {
@@ -179,7 +185,8 @@ void CheckKeys(const BuildContext& ctx, const json& j, const std::string& where,
                std::initializer_list<const char*> allowed) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok = false;
-        for (const char* key : allowed) ok = ok || it.key() == key;
+        for (const char* key : allowed)
+            ok = ok || it.key() == key;
         if (!ok) FailAt(ctx, where, "unknown key \"" + it.key() + "\"");
     }
 }
@@ -203,7 +210,8 @@ void ApplyRect(const BuildContext& ctx, RectTransform& rect, const json& j, cons
     if (j.contains("anchorMax")) rect.SetAnchorMax(Get<Vector2>(ctx, j, "anchorMax", where));
     if (j.contains("pivot")) rect.SetPivot(Get<Vector2>(ctx, j, "pivot", where));
     if (j.contains("sizeDelta")) rect.SetSizeDelta(Get<Vector2>(ctx, j, "sizeDelta", where));
-    if (j.contains("anchoredPosition")) rect.SetAnchoredPosition(Get<Vector2>(ctx, j, "anchoredPosition", where));
+    if (j.contains("anchoredPosition"))
+        rect.SetAnchoredPosition(Get<Vector2>(ctx, j, "anchoredPosition", where));
     if (j.contains("offsetMin")) rect.SetOffsetMin(Get<Vector2>(ctx, j, "offsetMin", where));
     if (j.contains("offsetMax")) rect.SetOffsetMax(Get<Vector2>(ctx, j, "offsetMax", where));
     if (j.contains("localScale")) {
@@ -243,7 +251,8 @@ GameObject& BuildObject(BuildContext& ctx, const json& j, GameObject* parent, co
             }
             std::string className = entry["class"].get<std::string>();
             Component::Factory factory = ComponentRegistry::FactoryOf(className);
-            if (factory == nullptr) FailAt(ctx, where + ".class", "unknown component class \"" + className + "\"");
+            if (factory == nullptr)
+                FailAt(ctx, where + ".class", "unknown component class \"" + className + "\"");
             Component& c = Core().AttachNew(object, factory);
             if (entry.contains("enabled")) c.SetEnabled(Get<bool>(ctx, entry, "enabled", where));
             const json* props = nullptr;
@@ -257,7 +266,8 @@ GameObject& BuildObject(BuildContext& ctx, const json& j, GameObject* parent, co
     if (j.contains("children")) {
         const json& children = j["children"];
         if (!children.is_array()) FailAt(ctx, path + ".children", "must be an array");
-        for (const json& child : children) BuildObject(ctx, child, &object, path);
+        for (const json& child : children)
+            BuildObject(ctx, child, &object, path);
     }
     return object;
 }
@@ -274,7 +284,8 @@ public:
             binder.Fail(field, "a reference must be {\"ref\": \"path\"} or null");
         }
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (it.key() != "ref" && it.key() != "component") binder.Fail(field, "unknown key \"" + it.key() + "\" in a reference");
+            if (it.key() != "ref" && it.key() != "component")
+                binder.Fail(field, "unknown key \"" + it.key() + "\" in a reference");
         }
         std::string path = value["ref"].get<std::string>();
         GameObject* target = FindPath(path);
@@ -343,7 +354,8 @@ private:
 
 // The original's subtree is listed before anything is created: the copy may be placed inside the
 // original itself, and must not then copy itself.
-GameObject& CloneTree(const GameObject& original, GameObject* parent, std::unordered_map<const Object*, Object*>& map,
+GameObject& CloneTree(const GameObject& original, GameObject* parent,
+                      std::unordered_map<const Object*, Object*>& map,
                       std::vector<std::pair<Component*, Component*>>& components) {
     struct Node {
         const GameObject* original;
@@ -423,14 +435,16 @@ void BuildScene(const TemplateData& data) {
             try {
                 built.push_back(&BuildObject(ctx, j, nullptr, ""));
             } catch (...) {
-                if (core.mActiveScene->roots.size() > before) built.push_back(core.mActiveScene->roots.back());
+                if (core.mActiveScene->roots.size() > before)
+                    built.push_back(core.mActiveScene->roots.back());
                 throw;
             }
         }
         FileSource source(nullptr, &built);
         BindAll(ctx, source);
     } catch (...) {
-        for (GameObject* o : built) core.Discard(*o);
+        for (GameObject* o : built)
+            core.Discard(*o);
         throw;
     }
 }
@@ -476,7 +490,8 @@ GameObject& Instantiate(const Template& tmpl, GameObject* parent) {
     detail::EngineCore& core = detail::Core();
     detail::BuildScope scope(core);
     detail::BuildContext ctx{tmpl.GetFileName(), {}};
-    auto& siblings = parent == nullptr ? core.mActiveScene->roots : const_cast<std::vector<GameObject*>&>(parent->GetChildren());
+    auto& siblings = parent == nullptr ? core.mActiveScene->roots
+                                       : const_cast<std::vector<GameObject*>&>(parent->GetChildren());
     std::size_t before = siblings.size();
     GameObject* root = nullptr;
     try {
@@ -494,7 +509,8 @@ GameObject& Instantiate(const Template& tmpl, GameObject* parent) {
         RectTransform& rect = root->Rect();
         Vector2 canvas{CANVAS_WIDTH, CANVAS_HEIGHT};
         Vector2 reference = Vector2::Lerp(rect.GetAnchorMin(), rect.GetAnchorMax(), rect.GetPivot());
-        Vector2 templatePosition = canvas * -0.5f + Vector2::Scale(reference, canvas) + rect.GetAnchoredPosition();
+        Vector2 templatePosition =
+            canvas * -0.5f + Vector2::Scale(reference, canvas) + rect.GetAnchoredPosition();
         Vector2 offsetMin = rect.GetOffsetMin();
         Vector2 offsetMax = rect.GetOffsetMax();
         Vector3 scale = rect.GetLocalScale();

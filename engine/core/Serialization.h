@@ -51,7 +51,8 @@ public:
     const std::string& Field() const { return mField; }
 
 private:
-    static std::string Compose(const std::string& file, const std::string& field, const std::string& message) {
+    static std::string Compose(const std::string& file, const std::string& field,
+                               const std::string& message) {
         return field.empty() ? file + ": " + message : file + ": " + field + ": " + message;
     }
     std::string mFile;
@@ -121,24 +122,28 @@ public:
     void RefList(std::string_view name, std::vector<T*>& targets) {
         if (mMode == Mode::Save) {
             std::vector<Object*> objects;
-            for (T* t : targets) objects.push_back(ToObject(t));
+            for (T* t : targets)
+                objects.push_back(ToObject(t));
             SaveRefs(name, std::move(objects), true);
             return;
         }
         std::optional<std::vector<Object*>> found = LoadRefs(name, true);
         if (!found) return;
         targets.clear();
-        for (Object* o : *found) targets.push_back(Cast<T>(name, o));
+        for (Object* o : *found)
+            targets.push_back(Cast<T>(name, o));
     }
 
     template <class T>
     void RefList(std::string_view name, std::vector<engine::Ref<T>>& targets) {
         std::vector<T*> raw;
-        for (auto& r : targets) raw.push_back(r.Get());
+        for (auto& r : targets)
+            raw.push_back(r.Get());
         RefList(name, raw);
         if (mMode == Mode::Load) {
             targets.clear();
-            for (T* t : raw) targets.emplace_back(t);
+            for (T* t : raw)
+                targets.emplace_back(t);
         }
     }
 
@@ -157,7 +162,8 @@ public:
         nlohmann::json properties = nlohmann::json::object();
         std::map<std::string, std::vector<Object*>, std::less<>> refs;
     };
-    static Binder ForLoad(std::string file, std::string context, const nlohmann::json& properties, Source& source);
+    static Binder ForLoad(std::string file, std::string context, const nlohmann::json& properties,
+                          Source& source);
     static Binder ForClone(const Saved& saved, Source& source);
     static Binder ForSave(Saved& out);
     // Names of loaded properties Bind never asked for (unknown or misspelt fields).
@@ -169,7 +175,8 @@ private:
     const nlohmann::json* Take(std::string_view name);
     std::optional<std::vector<Object*>> LoadRefs(std::string_view name, bool list);
     void SaveRefs(std::string_view name, std::vector<Object*> objects, bool list);
-    [[noreturn]] void FailType(std::string_view field, const Object* target, const std::type_info& wanted) const;
+    [[noreturn]] void FailType(std::string_view field, const Object* target,
+                               const std::type_info& wanted) const;
 
     template <class T>
     static Object* ToObject(T* target) {

@@ -117,9 +117,13 @@ struct WaitAwaiter {
 inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::NextFrame, 0.0f, {}}; }
 // Waits game (scaled) time, counted from the next frame on; 0 means the next frame, never now.
 // Frozen while the time scale is 0.
-inline detail::WaitAwaiter WaitSeconds(float seconds) { return {detail::WaitKind::ScaledSeconds, seconds, {}}; }
+inline detail::WaitAwaiter WaitSeconds(float seconds) {
+    return {detail::WaitKind::ScaledSeconds, seconds, {}};
+}
 // Waits real (unscaled) time, counted like WaitSeconds; goes on at time scale 0.
-inline detail::WaitAwaiter WaitRealSeconds(float seconds) { return {detail::WaitKind::RealSeconds, seconds, {}}; }
+inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
+    return {detail::WaitKind::RealSeconds, seconds, {}};
+}
 // Checks the condition once per frame from the next frame on and resumes in the first frame it holds.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {detail::WaitKind::Until, 0.0f, std::move(condition)};

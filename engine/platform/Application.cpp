@@ -35,7 +35,8 @@ bool SpawnDetached(const std::vector<std::string>& args) {
     if (args.empty()) return false;
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     int err = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
@@ -47,8 +48,7 @@ bool SpawnDetached(const std::vector<std::string>& args) {
     // leaves no zombie behind.
     std::thread([pid] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }
@@ -66,7 +66,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 std::string Application::LanguageFromLocale(std::string_view locale) {
     std::size_t end = locale.find_first_of("_.@-");
     std::string code(locale.substr(0, end));
-    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : code)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (code == "ja") return LANGUAGE_JAPANESE;
     if (code == "en") return LANGUAGE_ENGLISH;
     if (code == "ko") return LANGUAGE_KOREAN;
@@ -96,7 +97,8 @@ void Application::SetSystemLanguageOverride(std::optional<std::string> language)
 
 void Application::SetSleepTimeout(int timeout) {
     if (timeout < 0 && timeout != SLEEP_TIMEOUT_NEVER && timeout != SLEEP_TIMEOUT_SYSTEM) {
-        throw ArgumentError("sleep time-out " + std::to_string(timeout) + " is neither seconds nor a special value");
+        throw ArgumentError("sleep time-out " + std::to_string(timeout) +
+                            " is neither seconds nor a special value");
     }
     State& s = GetState();
     std::lock_guard lock(s.mutex);
@@ -115,9 +117,12 @@ bool Application::IsQuitRequested() { return sQuitRequested; }
 
 bool Application::IsOpenableUrl(std::string_view url) {
     std::size_t schemeLength;
-    if (StartsWithNoCase(url, "https://")) schemeLength = 8;
-    else if (StartsWithNoCase(url, "http://")) schemeLength = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        schemeLength = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        schemeLength = 7;
+    else
+        return false;
     if (url.size() == schemeLength || url[schemeLength] == '/') return false;
     for (char c : url) {
         auto u = static_cast<unsigned char>(c);

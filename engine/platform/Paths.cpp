@@ -20,7 +20,8 @@ State& GetState() {
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots() {
-    return {std::filesystem::path(GAME_BUILD_DIR) / "assets", std::filesystem::path(GAME_SOURCE_DIR) / "assets"};
+    return {std::filesystem::path(GAME_BUILD_DIR) / "assets",
+            std::filesystem::path(GAME_SOURCE_DIR) / "assets"};
 }
 
 // A run from the build tree keeps its state beside the build, never in a shared place.

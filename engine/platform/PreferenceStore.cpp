@@ -34,7 +34,6 @@ State& GetState() {
     return state;
 }
 
-
 Json FloatToJson(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
@@ -56,10 +55,14 @@ Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
     Json entries = Json::object();
     for (const auto& [key, value] : values) {
         Json entry = Json::object();
-        if (auto* i = std::get_if<int>(&value)) entry["int"] = *i;
-        else if (auto* f = std::get_if<float>(&value)) entry["float"] = FloatToJson(*f);
-        else if (auto* s = std::get_if<std::string>(&value)) entry["string"] = *s;
-        else entry["bool"] = std::get<bool>(value);
+        if (auto* i = std::get_if<int>(&value))
+            entry["int"] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            entry["float"] = FloatToJson(*f);
+        else if (auto* s = std::get_if<std::string>(&value))
+            entry["string"] = *s;
+        else
+            entry["bool"] = std::get<bool>(value);
         entries[key] = std::move(entry);
     }
     return Json{{"format", FORMAT_VERSION}, {"values", std::move(entries)}};
@@ -81,11 +84,13 @@ std::map<std::string, Value, std::less<>> FromJson(const Json& doc) {
         const Json& v = entry.begin().value();
         if (type == "int" && v.is_number_integer()) {
             auto n = v.get<int64_t>();
-            if (!v.is_number_unsigned() && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+            if (!v.is_number_unsigned() && n >= std::numeric_limits<int>::min() &&
+                n <= std::numeric_limits<int>::max()) {
                 values.emplace(key, static_cast<int>(n));
                 continue;
             }
-            if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+            if (v.is_number_unsigned() &&
+                v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
                 values.emplace(key, static_cast<int>(v.get<uint64_t>()));
                 continue;
             }
@@ -121,9 +126,10 @@ bool LoadLocked(State& s, const std::filesystem::path& file) {
         return true;
     } catch (const std::exception& e) {
         // The message names the structure only; values may be private to the player.
-        std::string reason = dynamic_cast<const Json::parse_error*>(&e)
-                                 ? "not valid JSON at byte " + std::to_string(static_cast<const Json::parse_error&>(e).byte)
-                                 : e.what();
+        std::string reason =
+            dynamic_cast<const Json::parse_error*>(&e)
+                ? "not valid JSON at byte " + std::to_string(static_cast<const Json::parse_error&>(e).byte)
+                : e.what();
         Debug::LogError("preference file " + file.string() + " is corrupt (" + reason + "); using defaults");
         return false;
     }
@@ -149,8 +155,10 @@ void SetValue(std::string_view key, Value value) {
     std::lock_guard lock(s.mutex);
     EnsureBound(s);
     auto it = s.values.find(key);
-    if (it == s.values.end()) s.values.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == s.values.end())
+        s.values.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
 }
 
 void CheckKey(std::string_view key) {
@@ -159,14 +167,18 @@ void CheckKey(std::string_view key) {
 
 } // namespace
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) { return GetTyped<int>(key, defaultValue); }
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
+    return GetTyped<int>(key, defaultValue);
+}
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
     CheckKey(key);
     SetValue(key, value);
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float defaultValue) { return GetTyped<float>(key, defaultValue); }
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
+    return GetTyped<float>(key, defaultValue);
+}
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     CheckKey(key);
@@ -179,11 +191,14 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     CheckKey(key);
-    if (!engine::Utf8::IsValid(value)) throw ArgumentError("preference value of " + std::string(key) + " is not valid UTF-8");
+    if (!engine::Utf8::IsValid(value))
+        throw ArgumentError("preference value of " + std::string(key) + " is not valid UTF-8");
     SetValue(key, std::string(value));
 }
 
-bool PreferenceStore::GetBool(std::string_view key, bool defaultValue) { return GetTyped<bool>(key, defaultValue); }
+bool PreferenceStore::GetBool(std::string_view key, bool defaultValue) {
+    return GetTyped<bool>(key, defaultValue);
+}
 
 void PreferenceStore::SetBool(std::string_view key, bool value) {
     CheckKey(key);

@@ -22,7 +22,8 @@ public:
         std::array<uint32_t, 8> words{};
         for (std::size_t i = 0; i < words.size(); ++i) {
             words[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                       static_cast<uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
+                       static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
+                       static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
         }
         std::seed_seq seq(words.begin(), words.end());
         mEngine.seed(seq);

@@ -16,8 +16,8 @@ namespace engine {
 // or an empty part is refused (logged, nothing returned). A missing asset is nothing, not an error.
 class Resources {
 public:
-    static constexpr std::array<const char*, 9> EXTENSIONS = {
-        ".txt", ".json", ".csv", ".bytes", ".png", ".jpg", ".wav", ".ogg", ""};
+    static constexpr std::array<const char*, 9> EXTENSIONS = {".txt", ".json", ".csv", ".bytes", ".png",
+                                                              ".jpg", ".wav",  ".ogg", ""};
 
     // The file's contents as UTF-8 text (a leading byte-order mark is dropped).
     static std::optional<std::string> LoadText(std::string_view path);

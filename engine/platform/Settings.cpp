@@ -51,7 +51,8 @@ std::string Require(std::string_view key) {
 std::string RequireToken(std::string_view key, std::size_t length) {
     std::string value = Require(key);
     bool ok = value.size() == length;
-    for (char c : value) ok = ok && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+    for (char c : value)
+        ok = ok && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
     if (!ok) {
         throw SettingsError("deployment setting " + Quote(key) + " must be " + std::to_string(length) +
                             " lower-case letters and digits (" + Origin() + ")");
@@ -65,7 +66,8 @@ std::string Settings::ServerBaseUrl() {
     std::string value = Require(SERVER_BASE_URL);
     // Request addresses are built by appending paths, so a missing "/" would silently join words.
     if (value.back() != '/') {
-        throw SettingsError("deployment setting " + Quote(SERVER_BASE_URL) + " must end in \"/\" (" + Origin() + ")");
+        throw SettingsError("deployment setting " + Quote(SERVER_BASE_URL) + " must end in \"/\" (" +
+                            Origin() + ")");
     }
     return value;
 }

@@ -58,7 +58,8 @@ std::chrono::nanoseconds Stopwatch::Now() {
         source = sSource;
     }
     if (source) return source();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 } // namespace engine

@@ -55,8 +55,6 @@ void FillPixels(uint8_t* dst, std::size_t count, Pixel p) {
     }
 }
 
-void Bitmap::Fill(Pixel px) {
-    FillPixels(mBytes.data(), mBytes.size() / 4, px);
-}
+void Bitmap::Fill(Pixel px) { FillPixels(mBytes.data(), mBytes.size() / 4, px); }
 
 } // namespace engine

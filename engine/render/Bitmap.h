@@ -35,7 +35,9 @@ public:
 
     uint8_t* Data() { return mBytes.data(); }
     const uint8_t* Data() const { return mBytes.data(); }
-    uint8_t* Row(int y) { return mBytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) * 4; }
+    uint8_t* Row(int y) {
+        return mBytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) * 4;
+    }
     const uint8_t* Row(int y) const {
         return mBytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) * 4;
     }

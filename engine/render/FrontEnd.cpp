@@ -35,7 +35,8 @@ int FrontEnd::RunWindow(Engine& engine, const std::string& title) {
     Window window(title, UiRenderer::WIDTH / 2, UiRenderer::HEIGHT / 2);
     Bitmap frame(UiRenderer::WIDTH, UiRenderer::HEIGHT);
     using Clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FRAMES_PER_SECOND));
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FRAMES_PER_SECOND));
     auto next = Clock::now();
     while (!Application::IsQuitRequested()) {
         if (!window.PumpEvents()) {

@@ -85,9 +85,7 @@ Rasterizer::Rasterizer(Bitmap& target) : mTarget(target) {
     mClips.push_back({0, 0, target.GetWidth(), target.GetHeight()});
 }
 
-void Rasterizer::PushClip(const PixelRect& rect) {
-    mClips.push_back(mClips.back().Intersect(rect));
-}
+void Rasterizer::PushClip(const PixelRect& rect) { mClips.push_back(mClips.back().Intersect(rect)); }
 
 void Rasterizer::PopClip() {
     if (mClips.size() > 1) {
@@ -148,8 +146,9 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
         float t = it_x * px0 + it_y * py;
         uint8_t* row = mTarget.Row(y);
         if (axisAligned && !textured && fillAll && ca == 255) {
-            FillPixels(row + static_cast<std::size_t>(box.x0) * 4, static_cast<std::size_t>(box.x1 - box.x0),
-                       Pixel{static_cast<uint8_t>(cr), static_cast<uint8_t>(cg), static_cast<uint8_t>(cb), 255});
+            FillPixels(
+                row + static_cast<std::size_t>(box.x0) * 4, static_cast<std::size_t>(box.x1 - box.x0),
+                Pixel{static_cast<uint8_t>(cr), static_cast<uint8_t>(cg), static_cast<uint8_t>(cb), 255});
             continue;
         }
         int texRow = 0;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void TextPainter::Draw(Rasterizer& raster, Font& font, const TextLayoutResult& layout, float boxLeft, float boxTop,
-                       float scale, RasterColor baseColor) {
+void TextPainter::Draw(Rasterizer& raster, Font& font, const TextLayoutResult& layout, float boxLeft,
+                       float boxTop, float scale, RasterColor baseColor) {
     if (layout.glyphs.empty() || scale <= 0.0f) {
         return;
     }

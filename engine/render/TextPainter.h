@@ -12,8 +12,8 @@ class Font;
 class TextPainter {
 public:
     // boxLeft/boxTop: the box's top-left corner in image pixels.
-    static void Draw(Rasterizer& raster, Font& font, const TextLayoutResult& layout, float boxLeft, float boxTop,
-                     float scale, RasterColor baseColor);
+    static void Draw(Rasterizer& raster, Font& font, const TextLayoutResult& layout, float boxLeft,
+                     float boxTop, float scale, RasterColor baseColor);
 };
 
 } // namespace engine

@@ -20,13 +20,9 @@ namespace engine {
 
 namespace {
 
-RasterPoint ToPixels(Vector2 canvas) {
-    return {canvas.x, static_cast<float>(UiRenderer::HEIGHT) - canvas.y};
-}
+RasterPoint ToPixels(Vector2 canvas) { return {canvas.x, static_cast<float>(UiRenderer::HEIGHT) - canvas.y}; }
 
-RasterColor ToRaster(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
+RasterColor ToRaster(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 class TreeDrawer {
 public:
@@ -38,7 +34,8 @@ public:
         }
         const UiNodeFrame frame = parentFrame.Child(object.Rect());
         float alpha = parentAlpha;
-        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+            group != nullptr && group->IsEnabled()) {
             alpha *= group->GetAlpha();
         }
         if (alpha <= 0.0f) {
@@ -128,7 +125,8 @@ private:
         const Vector2 topLeft = toWorld.Apply({frame.rectMin.x, frame.rectMin.y + frame.size.y});
         const float scale = std::sqrt(toWorld.a * toWorld.a + toWorld.b * toWorld.b);
         const RasterPoint origin = ToPixels(topLeft);
-        TextPainter::Draw(mRaster, mFont, layout, origin.x, origin.y, scale, ToRaster(text.GetDrawColor(), alpha));
+        TextPainter::Draw(mRaster, mFont, layout, origin.x, origin.y, scale,
+                          ToRaster(text.GetDrawColor(), alpha));
     }
 
     // Blinks on real time, half a second on and half off.
@@ -166,7 +164,8 @@ private:
         const Vector2 bottom{top.x, top.y - metrics.ascender - metrics.descender};
         const Affine2& m = frame.localToWorld;
         RasterPoint corners[4] = {ToPixels(m.Apply(bottom)), ToPixels(m.Apply(top)),
-                                  ToPixels(m.Apply({top.x + 2.0f, top.y})), ToPixels(m.Apply({bottom.x + 2.0f, bottom.y}))};
+                                  ToPixels(m.Apply({top.x + 2.0f, top.y})),
+                                  ToPixels(m.Apply({bottom.x + 2.0f, bottom.y}))};
         QuadPaint paint;
         paint.color = ToRaster(text.GetDrawColor(), alpha);
         mRaster.DrawQuad(corners, paint);
@@ -193,12 +192,8 @@ Bitmap UiRenderer::RenderFrame() {
     return frame;
 }
 
-std::vector<uint8_t> UiRenderer::CapturePng() {
-    return ImageCodec::EncodePng(RenderFrame());
-}
+std::vector<uint8_t> UiRenderer::CapturePng() { return ImageCodec::EncodePng(RenderFrame()); }
 
-void UiRenderer::SaveScreenshot(const std::string& path) {
-    ImageCodec::WritePng(RenderFrame(), path);
-}
+void UiRenderer::SaveScreenshot(const std::string& path) { ImageCodec::WritePng(RenderFrame(), path); }
 
 } // namespace engine

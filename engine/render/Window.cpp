@@ -77,7 +77,8 @@ struct Window::Impl {
             float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
             CanvasToWindow(w, h, corners[1].x, corners[1].y, x0, y0);
             CanvasToWindow(w, h, corners[3].x, corners[3].y, x1, y1);
-            SDL_Rect area{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+            SDL_Rect area{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)};
             SDL_SetTextInputRect(&area);
             SDL_StartTextInput();
             textInput = true;
@@ -96,7 +97,8 @@ struct Window::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 SetPaused(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 SetPaused(false);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
@@ -169,8 +171,8 @@ Window::Window(const std::string& title, int width, int height) : mImpl(std::mak
         throw GameError(std::string("cannot open the display: ") + SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mImpl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mImpl->window == nullptr) {
         throw GameError(std::string("cannot create the window: ") + SDL_GetError());
     }
@@ -198,9 +200,7 @@ bool Window::PumpEvents() {
     return mImpl->open;
 }
 
-bool Window::IsMinimized() const {
-    return mImpl->minimized;
-}
+bool Window::IsMinimized() const { return mImpl->minimized; }
 
 void Window::WaitForEvent(int timeoutMs) {
     SDL_Event e;
@@ -212,7 +212,8 @@ void Window::WaitForEvent(int timeoutMs) {
 void Window::WindowToCanvas(int windowWidth, int windowHeight, float px, float py, float& cx, float& cy) {
     const float w = static_cast<float>(std::max(windowWidth, 1));
     const float h = static_cast<float>(std::max(windowHeight, 1));
-    const float scale = std::min(w / static_cast<float>(UiRenderer::WIDTH), h / static_cast<float>(UiRenderer::HEIGHT));
+    const float scale =
+        std::min(w / static_cast<float>(UiRenderer::WIDTH), h / static_cast<float>(UiRenderer::HEIGHT));
     const float offsetX = (w - static_cast<float>(UiRenderer::WIDTH) * scale) * 0.5f;
     const float offsetY = (h - static_cast<float>(UiRenderer::HEIGHT) * scale) * 0.5f;
     cx = (px - offsetX) / scale;
@@ -222,7 +223,8 @@ void Window::WindowToCanvas(int windowWidth, int windowHeight, float px, float p
 void Window::CanvasToWindow(int windowWidth, int windowHeight, float cx, float cy, float& px, float& py) {
     const float w = static_cast<float>(std::max(windowWidth, 1));
     const float h = static_cast<float>(std::max(windowHeight, 1));
-    const float scale = std::min(w / static_cast<float>(UiRenderer::WIDTH), h / static_cast<float>(UiRenderer::HEIGHT));
+    const float scale =
+        std::min(w / static_cast<float>(UiRenderer::WIDTH), h / static_cast<float>(UiRenderer::HEIGHT));
     const float offsetX = (w - static_cast<float>(UiRenderer::WIDTH) * scale) * 0.5f;
     const float offsetY = (h - static_cast<float>(UiRenderer::HEIGHT) * scale) * 0.5f;
     px = cx * scale + offsetX;

@@ -21,8 +21,8 @@ ENGINE_REGISTER_COMPONENT(Animator);
 namespace {
 
 constexpr std::array<std::string_view, 15> PROPERTIES = {
-    "active",   "alpha",    "color.r",    "color.g",    "color.b",     "color.a",     "scale",     "scale.x",
-    "scale.y",  "position.x", "position.y", "rotation", "sizeDelta.x", "sizeDelta.y", "fillAmount"};
+    "active",  "alpha",      "color.r",    "color.g",  "color.b",     "color.a",     "scale",     "scale.x",
+    "scale.y", "position.x", "position.y", "rotation", "sizeDelta.x", "sizeDelta.y", "fillAmount"};
 
 } // namespace
 
@@ -109,9 +109,7 @@ const AnimationState* Animator::FindState(std::string_view name) const {
     return nullptr;
 }
 
-bool Animator::HasState(std::string_view stateName) const {
-    return FindState(stateName) != nullptr;
-}
+bool Animator::HasState(std::string_view stateName) const { return FindState(stateName) != nullptr; }
 
 float Animator::GetStateDuration(std::string_view stateName) const {
     const AnimationState* s = FindState(stateName);
@@ -129,7 +127,8 @@ float Animator::GetNormalizedTime() const {
 void Animator::Play(std::string_view stateName) {
     const AnimationState* state = FindState(stateName);
     if (state == nullptr) {
-        Debug::LogError("animator on " + GetGameObject().GetPath() + " has no state " + std::string(stateName));
+        Debug::LogError("animator on " + GetGameObject().GetPath() + " has no state " +
+                        std::string(stateName));
         return;
     }
     mCurrent = state->name;
@@ -145,7 +144,8 @@ void Animator::Play(int stateHash) {
             return;
         }
     }
-    Debug::LogError("animator on " + GetGameObject().GetPath() + " has no state with hash " + std::to_string(stateHash));
+    Debug::LogError("animator on " + GetGameObject().GetPath() + " has no state with hash " +
+                    std::to_string(stateHash));
 }
 
 void Animator::Update() {

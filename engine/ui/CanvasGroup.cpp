@@ -18,9 +18,7 @@ void CanvasGroup::Bind(Binder& binder) {
     mAlpha = std::clamp(mAlpha, 0.0f, 1.0f);
 }
 
-void CanvasGroup::SetAlpha(float alpha) {
-    mAlpha = std::clamp(alpha, 0.0f, 1.0f);
-}
+void CanvasGroup::SetAlpha(float alpha) { mAlpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0f;
@@ -34,7 +32,8 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->GetParent()) {
-        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->IsEnabled() && !g->mInteractable) {
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>();
+            g != nullptr && g->IsEnabled() && !g->mInteractable) {
             return false;
         }
     }
@@ -43,7 +42,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->GetParent()) {
-        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->IsEnabled() && !g->mBlocksRaycasts) {
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>();
+            g != nullptr && g->IsEnabled() && !g->mBlocksRaycasts) {
             return false;
         }
     }

@@ -43,7 +43,11 @@ void EnumFromJson(const nlohmann::json& j, E& value, const std::pair<E, const ch
 
 } // namespace engine
 
-#define ENGINE_ENUM_JSON(EnumType, ...)                                                                    \
-    inline const std::pair<EnumType, const char*> ENUM_NAMES_##EnumType[] = __VA_ARGS__;                    \
-    inline void to_json(nlohmann::json& j, EnumType v) { ::engine::EnumToJson(j, v, ENUM_NAMES_##EnumType); } \
-    inline void from_json(const nlohmann::json& j, EnumType& v) { ::engine::EnumFromJson(j, v, ENUM_NAMES_##EnumType); }
+#define ENGINE_ENUM_JSON(EnumType, ...)                                                  \
+    inline const std::pair<EnumType, const char*> ENUM_NAMES_##EnumType[] = __VA_ARGS__; \
+    inline void to_json(nlohmann::json& j, EnumType v) {                                 \
+        ::engine::EnumToJson(j, v, ENUM_NAMES_##EnumType);                               \
+    }                                                                                    \
+    inline void from_json(const nlohmann::json& j, EnumType& v) {                        \
+        ::engine::EnumFromJson(j, v, ENUM_NAMES_##EnumType);                             \
+    }

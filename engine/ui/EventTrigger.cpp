@@ -7,29 +7,17 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(EventTrigger);
 
-void EventTrigger::OnPointerDown(PointerEventData& e) {
-    Fire(EventTriggerType::PointerDown, e);
-}
+void EventTrigger::OnPointerDown(PointerEventData& e) { Fire(EventTriggerType::PointerDown, e); }
 
-void EventTrigger::OnPointerUp(PointerEventData& e) {
-    Fire(EventTriggerType::PointerUp, e);
-}
+void EventTrigger::OnPointerUp(PointerEventData& e) { Fire(EventTriggerType::PointerUp, e); }
 
-void EventTrigger::OnPointerClick(PointerEventData& e) {
-    Fire(EventTriggerType::PointerClick, e);
-}
+void EventTrigger::OnPointerClick(PointerEventData& e) { Fire(EventTriggerType::PointerClick, e); }
 
-void EventTrigger::OnBeginDrag(PointerEventData& e) {
-    Fire(EventTriggerType::BeginDrag, e);
-}
+void EventTrigger::OnBeginDrag(PointerEventData& e) { Fire(EventTriggerType::BeginDrag, e); }
 
-void EventTrigger::OnDrag(PointerEventData& e) {
-    Fire(EventTriggerType::Drag, e);
-}
+void EventTrigger::OnDrag(PointerEventData& e) { Fire(EventTriggerType::Drag, e); }
 
-void EventTrigger::OnEndDrag(PointerEventData& e) {
-    Fire(EventTriggerType::EndDrag, e);
-}
+void EventTrigger::OnEndDrag(PointerEventData& e) { Fire(EventTriggerType::EndDrag, e); }
 
 void EventTrigger::AddEntry(EventTriggerType type, Action action) {
     mEntries.push_back({type, std::move(action)});

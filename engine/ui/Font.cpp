@@ -30,9 +30,7 @@ namespace {
 inline constexpr int MIN_PIXEL_SIZE = 1;
 inline constexpr int MAX_PIXEL_SIZE = 512;
 
-int ClampSize(int pixelSize) {
-    return std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
-}
+int ClampSize(int pixelSize) { return std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE); }
 
 } // namespace
 
@@ -46,7 +44,8 @@ std::string Font::FindDefaultFontPath() {
         if (!fs::is_directory(root, ec)) {
             continue;
         }
-        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec),
+             end;
              it != end; it.increment(ec)) {
             if (ec) {
                 break;
@@ -64,8 +63,8 @@ Font& Font::Default() {
     if (!sDefault) {
         const std::string path = FindDefaultFontPath();
         if (path.empty()) {
-            throw GameError(std::string("the Japanese UI font ") + DEFAULT_FONT_FILE + " is missing; install the " +
-                            DEFAULT_FONT_PACKAGE + " package");
+            throw GameError(std::string("the Japanese UI font ") + DEFAULT_FONT_FILE +
+                            " is missing; install the " + DEFAULT_FONT_PACKAGE + " package");
         }
         sDefault = std::make_unique<Font>(path);
     }
@@ -131,7 +130,8 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
             glyph.coverage.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
             for (int y = 0; y < glyph.height; ++y) {
                 const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-                std::copy(src, src + glyph.width, glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * glyph.width);
+                std::copy(src, src + glyph.width,
+                          glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * glyph.width);
             }
         } else {
             glyph.width = 0;

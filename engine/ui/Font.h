@@ -30,7 +30,8 @@ struct FontMetrics {
 // so a layout is the same with or without a display.
 class Font {
 public:
-    static inline constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    static inline constexpr const char* DEFAULT_FONT_PATH =
+        "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     static inline constexpr const char* DEFAULT_FONT_FILE = "ipag.ttf";
     static inline constexpr const char* DEFAULT_FONT_PACKAGE = "fonts-ipafont-gothic";
 

@@ -33,13 +33,9 @@ void Image::Bind(Binder& binder) {
     mFillAmount = std::clamp(mFillAmount, 0.0f, 1.0f);
 }
 
-void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
-    mSprite = std::move(sprite);
-}
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) { mSprite = std::move(sprite); }
 
-void Image::SetFillAmount(float amount) {
-    mFillAmount = std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { mFillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::SetNativeSize() {
     if (mSprite) {

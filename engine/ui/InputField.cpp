@@ -45,9 +45,7 @@ void InputField::OnDestroy() {
     }
 }
 
-Text* InputField::GetTextComponent() const {
-    return mTextComponent.Get();
-}
+Text* InputField::GetTextComponent() const { return mTextComponent.Get(); }
 
 bool InputField::IsAllowed(ContentType type, char32_t c) {
     if (c < 0x20 || c == 0x7F) {
@@ -87,9 +85,7 @@ void InputField::Apply(std::u32string text) {
     mOnValueChanged.Invoke(mText);
 }
 
-void InputField::SetText(std::string_view text) {
-    Apply(RichText::DecodeUtf8(text));
-}
+void InputField::SetText(std::string_view text) { Apply(RichText::DecodeUtf8(text)); }
 
 void InputField::SetContentType(ContentType type) {
     mContentType = type;
@@ -155,13 +151,9 @@ void InputField::DeactivateInputField() {
     mOnEndEdit.Invoke(mText);
 }
 
-bool InputField::IsFocused() const {
-    return FocusedField().Is(this);
-}
+bool InputField::IsFocused() const { return FocusedField().Is(this); }
 
-InputField* InputField::GetFocused() {
-    return FocusedField().Get();
-}
+InputField* InputField::GetFocused() { return FocusedField().Get(); }
 
 void InputField::OnPointerClick(PointerEventData&) {
     if (IsActiveAndEnabled()) {

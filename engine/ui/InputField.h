@@ -14,7 +14,8 @@ namespace engine {
 class Text;
 
 enum class ContentType { Standard, Alphanumeric };
-ENGINE_ENUM_JSON(ContentType, {{ContentType::Standard, "Standard"}, {ContentType::Alphanumeric, "Alphanumeric"}})
+ENGINE_ENUM_JSON(ContentType,
+                 {{ContentType::Standard, "Standard"}, {ContentType::Alphanumeric, "Alphanumeric"}})
 
 // One-line text entry. The content type is enforced on every way in (typing, paste, SetText):
 // characters it does not allow are dropped, and the character limit cuts the rest. The change

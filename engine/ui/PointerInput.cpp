@@ -106,7 +106,8 @@ GameObject* RaycastIn(GameObject& object, const UiNodeFrame& parentFrame, Vector
     }
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
-        if (graphic != nullptr && graphic->IsEnabled() && graphic->IsRaycastTarget() && frame.Contains(point)) {
+        if (graphic != nullptr && graphic->IsEnabled() && graphic->IsRaycastTarget() &&
+            frame.Contains(point)) {
             return &object;
         }
     }
@@ -191,7 +192,8 @@ void PointerInput::Release(Vector2 canvasPoint) {
     Send<IPointerUpHandler>(pressed, data, "pointer up",
                             [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
     GameObject* click = s.clickTarget.Get();
-    if (s.eligibleForClick && click != nullptr && FindHandler<IPointerClickHandler>(Raycast(canvasPoint)) == click) {
+    if (s.eligibleForClick && click != nullptr &&
+        FindHandler<IPointerClickHandler>(Raycast(canvasPoint)) == click) {
         Send<IPointerClickHandler>(click, data, "pointer click",
                                    [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
     }
@@ -203,12 +205,8 @@ void PointerInput::Release(Vector2 canvasPoint) {
     s.lastPosition = canvasPoint;
 }
 
-bool PointerInput::IsPressed() {
-    return GetState().pressed;
-}
+bool PointerInput::IsPressed() { return GetState().pressed; }
 
-void PointerInput::Reset() {
-    GetState() = State{};
-}
+void PointerInput::Reset() { GetState() = State{}; }
 
 } // namespace engine

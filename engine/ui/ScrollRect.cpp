@@ -16,13 +16,9 @@ ENGINE_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 
-float& AxisOf(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-float AxisOf(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Pull-back when the content is dragged past its edge: the further out, the harder it gets.
 float RubberDelta(float overStretching, float viewSize) {
@@ -50,9 +46,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Vector2 LinearPart(const Affine2& m, Vector2 v) {
-    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
-}
+Vector2 LinearPart(const Affine2& m, Vector2 v) { return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y}; }
 
 } // namespace
 
@@ -69,13 +63,9 @@ void ScrollRect::Bind(Binder& binder) {
     binder.Ref("verticalScrollbar", mVerticalScrollbar);
 }
 
-void ScrollRect::Awake() {
-    LinkScrollbar();
-}
+void ScrollRect::Awake() { LinkScrollbar(); }
 
-void ScrollRect::OnDestroy() {
-    UnlinkScrollbar();
-}
+void ScrollRect::OnDestroy() { UnlinkScrollbar(); }
 
 GameObject& ScrollRect::GetViewport() const {
     if (GameObject* v = mViewport.Get()) {
@@ -95,7 +85,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     if (content == nullptr) {
         return {};
     }
-    const Affine2 toView = GetViewport().Rect().GetLocalToWorld().Inverse() * content->Rect().GetLocalToWorld();
+    const Affine2 toView =
+        GetViewport().Rect().GetLocalToWorld().Inverse() * content->Rect().GetLocalToWorld();
     Bounds b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
              {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
     for (Vector2 corner : content->Rect().GetLocalCorners()) {
@@ -188,7 +179,8 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
     Vector2 delta;
     AxisOf(delta, axis) = wantedMin - AxisOf(bounds.min, axis);
     if (std::fabs(AxisOf(delta, axis)) > 0.001f) {
-        content->Rect().SetAnchoredPosition(content->Rect().GetAnchoredPosition() + ViewDeltaToContent(delta));
+        content->Rect().SetAnchoredPosition(content->Rect().GetAnchoredPosition() +
+                                            ViewDeltaToContent(delta));
     }
 }
 
@@ -201,21 +193,13 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedOnAxis(1, position.y);
 }
 
-float ScrollRect::GetVerticalNormalizedPosition() const {
-    return NormalizedOnAxis(1);
-}
+float ScrollRect::GetVerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    SetNormalizedOnAxis(1, value);
-}
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(1, value); }
 
-float ScrollRect::GetHorizontalNormalizedPosition() const {
-    return NormalizedOnAxis(0);
-}
+float ScrollRect::GetHorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    SetNormalizedOnAxis(0, value);
-}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(0, value); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     GameObject* content = mContent.Get();
@@ -260,9 +244,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     content->Rect().SetAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) {
-    mDragging = false;
-}
+void ScrollRect::OnEndDrag(PointerEventData&) { mDragging = false; }
 
 void ScrollRect::Update() {
     GameObject* content = mContent.Get();
@@ -331,8 +313,9 @@ void ScrollRect::UpdateScrollbar(Vector2 offset) {
     }
     const float contentHeight = ContentBounds().Size().y;
     const float viewHeight = ViewBounds().Size().y;
-    bar->SetSize(contentHeight > 0.0f ? std::clamp((viewHeight - std::fabs(offset.y)) / contentHeight, 0.0f, 1.0f)
-                                      : 1.0f);
+    bar->SetSize(contentHeight > 0.0f
+                     ? std::clamp((viewHeight - std::fabs(offset.y)) / contentHeight, 0.0f, 1.0f)
+                     : 1.0f);
     bar->SetValueWithoutNotify(GetVerticalNormalizedPosition());
 }
 
@@ -343,9 +326,7 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
     UpdateScrollbar(CalculateOffset({}));
 }
 
-Scrollbar* ScrollRect::GetVerticalScrollbar() const {
-    return mVerticalScrollbar.Get();
-}
+Scrollbar* ScrollRect::GetVerticalScrollbar() const { return mVerticalScrollbar.Get(); }
 
 void ScrollRect::LinkScrollbar() {
     Scrollbar* bar = mVerticalScrollbar.Get();

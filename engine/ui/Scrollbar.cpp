@@ -25,7 +25,8 @@ void Scrollbar::Awake() {
 }
 
 int Scrollbar::Axis() const {
-    return mDirection == ScrollbarDirection::LeftToRight || mDirection == ScrollbarDirection::RightToLeft ? 0 : 1;
+    return mDirection == ScrollbarDirection::LeftToRight || mDirection == ScrollbarDirection::RightToLeft ? 0
+                                                                                                          : 1;
 }
 
 bool Scrollbar::IsReverse() const {
@@ -84,7 +85,8 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
         return;
     }
     GameObject* handle = mHandleRect.Get();
-    const RectTransform& area = handle != nullptr && handle->GetParent() != nullptr ? handle->GetParent()->Rect() : Rect();
+    const RectTransform& area =
+        handle != nullptr && handle->GetParent() != nullptr ? handle->GetParent()->Rect() : Rect();
     const Vector2 from = area.WorldToLocal(mDragStartPoint);
     const Vector2 to = area.WorldToLocal(eventData.position);
     const Vector2 size = area.GetSize();

@@ -16,9 +16,7 @@ void Selectable::Bind(Binder& binder) {
     binder.Field("disabledColor", mDisabledColor);
 }
 
-Graphic* Selectable::GetTargetGraphic() const {
-    return mTargetGraphic.Get();
-}
+Graphic* Selectable::GetTargetGraphic() const { return mTargetGraphic.Get(); }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     mTargetGraphic = Ref<Graphic>(graphic);
@@ -37,9 +35,7 @@ void Selectable::SetInteractable(bool on) {
     RefreshTint();
 }
 
-void Selectable::Update() {
-    RefreshTint();
-}
+void Selectable::Update() { RefreshTint(); }
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) {

@@ -18,9 +18,7 @@ void Text::Bind(Binder& binder) {
     binder.Field("lineSpacing", mLineSpacing);
 }
 
-std::string Text::GetVisibleText() const {
-    return RichText::VisibleText(mText, mRichText);
-}
+std::string Text::GetVisibleText() const { return RichText::VisibleText(mText, mRichText); }
 
 const TextLayoutResult& Text::GetLayout() {
     const Vector2 size = Rect().GetSize();
@@ -43,9 +41,7 @@ const TextLayoutResult& Text::GetLayout() {
     return mCachedLayout;
 }
 
-float Text::GetPreferredHeight() {
-    return GetLayout().preferredHeight;
-}
+float Text::GetPreferredHeight() { return GetLayout().preferredHeight; }
 
 float Text::GetPreferredWidth() {
     TextLayoutInput input;

@@ -8,9 +8,7 @@ namespace engine {
 
 namespace {
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == 0x3000;
-}
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 struct Item {
     StyledChar ch;
@@ -20,21 +18,19 @@ struct Item {
 } // namespace
 
 bool TextLayout::IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FDF) ||   // radicals
-           (c >= 0x3000 && c <= 0x303F) ||   // CJK symbols and punctuation
-           (c >= 0x3040 && c <= 0x30FF) ||   // hiragana, katakana
-           (c >= 0x31F0 && c <= 0x31FF) ||   // katakana extensions
-           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full- and half-width forms
-           (c >= 0x20000 && c <= 0x2FFFF);   // supplementary ideographs
+    return (c >= 0x2E80 && c <= 0x2FDF) || // radicals
+           (c >= 0x3000 && c <= 0x303F) || // CJK symbols and punctuation
+           (c >= 0x3040 && c <= 0x30FF) || // hiragana, katakana
+           (c >= 0x31F0 && c <= 0x31FF) || // katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) || // ideographs extension A
+           (c >= 0x4E00 && c <= 0x9FFF) || // unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) || // hangul
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full- and half-width forms
+           (c >= 0x20000 && c <= 0x2FFFF); // supplementary ideographs
 }
 
-TextLayoutResult TextLayout::Layout(const TextLayoutInput& input) {
-    return Layout(input, Font::Default());
-}
+TextLayoutResult TextLayout::Layout(const TextLayoutInput& input) { return Layout(input, Font::Default()); }
 
 TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
     TextLayoutResult result;
@@ -126,7 +122,8 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
         top = input.height - totalHeight;
     }
     // The glyph box (ascender + descender) sits centred in each line's step.
-    const float baselineInLine = (lineStep - (metrics.ascender + metrics.descender)) * 0.5f + metrics.ascender;
+    const float baselineInLine =
+        (lineStep - (metrics.ascender + metrics.descender)) * 0.5f + metrics.ascender;
 
     for (size_t l = 0; l < lineCount; ++l) {
         size_t begin = lineRanges[l].begin;

@@ -14,9 +14,7 @@ void Toggle::Bind(Binder& binder) {
     binder.Ref("graphic", mGraphic);
 }
 
-void Toggle::Awake() {
-    ShowGraphic();
-}
+void Toggle::Awake() { ShowGraphic(); }
 
 void Toggle::SetIsOn(bool on) {
     if (on == mIsOn) {

@@ -15,7 +15,8 @@ void CollectTexts(GameObject& object, std::vector<Text*>& out) {
         return;
     }
     for (int i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* text = dynamic_cast<Text*>(&object.GetComponentAt(i)); text != nullptr && text->IsEnabled()) {
+        if (auto* text = dynamic_cast<Text*>(&object.GetComponentAt(i));
+            text != nullptr && text->IsEnabled()) {
             out.push_back(text);
         }
     }
@@ -80,13 +81,9 @@ void UiHarness::Tap(Vector2 canvasPoint) {
     PointerInput::Release(canvasPoint);
 }
 
-void UiHarness::Tap(const GameObject& object) {
-    Tap(CenterOf(object));
-}
+void UiHarness::Tap(const GameObject& object) { Tap(CenterOf(object)); }
 
-void UiHarness::TapPath(std::string_view path) {
-    Tap(Get(path));
-}
+void UiHarness::TapPath(std::string_view path) { Tap(Get(path)); }
 
 void UiHarness::TapText(std::string_view visibleText) {
     GameObject* found = FindByText(visibleText);

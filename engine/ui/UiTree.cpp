@@ -20,9 +20,7 @@
 
 namespace engine {
 
-UiNodeFrame UiNodeFrame::Canvas() {
-    return {Affine2{}, {CANVAS_WIDTH, CANVAS_HEIGHT}, {0.0f, 0.0f}};
-}
+UiNodeFrame UiNodeFrame::Canvas() { return {Affine2{}, {CANVAS_WIDTH, CANVAS_HEIGHT}, {0.0f, 0.0f}}; }
 
 UiNodeFrame UiNodeFrame::Child(const RectTransform& r) const {
     const Vector2 anchorMin = r.GetAnchorMin();
@@ -63,7 +61,8 @@ std::vector<GameObject*> UiTree::RootsInDrawOrder() {
 }
 
 bool UiTree::IsClipper(const GameObject& object) {
-    if (const ScrollRect* own = object.GetComponent<ScrollRect>(); own != nullptr && &own->GetViewport() == &object) {
+    if (const ScrollRect* own = object.GetComponent<ScrollRect>();
+        own != nullptr && &own->GetViewport() == &object) {
         return true;
     }
     const GameObject* parent = object.GetParent();
@@ -78,9 +77,9 @@ void UiTree::EnsureWidgetsRegistered() {
     // Naming each class's type information pulls its object file, and with it its registration,
     // out of the static library.
     static const std::type_info* const TYPES[] = {
-        &typeid(Animator),  &typeid(Button),     &typeid(Canvas),    &typeid(CanvasGroup),
-        &typeid(EventTrigger), &typeid(Image),   &typeid(InputField), &typeid(ScrollRect),
-        &typeid(Scrollbar), &typeid(Slider),     &typeid(Text),      &typeid(Toggle),
+        &typeid(Animator),     &typeid(Button), &typeid(Canvas),     &typeid(CanvasGroup),
+        &typeid(EventTrigger), &typeid(Image),  &typeid(InputField), &typeid(ScrollRect),
+        &typeid(Scrollbar),    &typeid(Slider), &typeid(Text),       &typeid(Toggle),
     };
     (void)TYPES;
 }

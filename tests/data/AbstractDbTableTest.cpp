@@ -29,24 +29,26 @@ public:
     static constexpr const char* COL_RELEASEFLG = "releaseFlg";
     static constexpr const char* COL_REGISTERDATE = "registerDate";
 
-    static const TableSchema<FixtureTransactionData>& Schema()
-    {
+    static const TableSchema<FixtureTransactionData>& Schema() {
         using D = FixtureTransactionData;
-        static const TableSchema<D> schema("FixtureTransaction", COL_ID, {
-            {COL_ID, &D::id},
-            {COL_EXP, &D::exp},
-            {COL_NAME, &D::name},
-            {COL_LEVEL, &D::level},
-            {COL_RELEASEFLG, &D::releaseFlg},
-            {COL_REGISTERDATE, &D::registerDate},
-        });
+        static const TableSchema<D> schema("FixtureTransaction", COL_ID,
+                                           {
+                                               {COL_ID, &D::id},
+                                               {COL_EXP, &D::exp},
+                                               {COL_NAME, &D::name},
+                                               {COL_LEVEL, &D::level},
+                                               {COL_RELEASEFLG, &D::releaseFlg},
+                                               {COL_REGISTERDATE, &D::registerDate},
+                                           });
         return schema;
     }
 
     explicit FixtureTransactionTable(SqliteDatabase& db) : AbstractDbTable(db, Schema()) {}
 
     void Update(const FixtureTransactionData& data) override { WriteRecord(data); }
-    void MargeData(int, int, SqliteDatabase& oldDb) override { MargeRowsFrom<FixtureTransactionTable>(oldDb); }
+    void MargeData(int, int, SqliteDatabase& oldDb) override {
+        MargeRowsFrom<FixtureTransactionTable>(oldDb);
+    }
 };
 
 struct FixtureStatus {
@@ -60,14 +62,14 @@ struct FixtureMasterData : FixtureStatus {
 
 class FixtureMasterTable : public AbstractDbTable<FixtureMasterData> {
 public:
-    static const TableSchema<FixtureMasterData>& Schema()
-    {
+    static const TableSchema<FixtureMasterData>& Schema() {
         using D = FixtureMasterData;
-        static const TableSchema<D> schema("FixtureMaster", "id", {
-            {"id", &D::id},
-            {"nameId", &D::nameId},
-            {"atkSpeed", &D::atkSpeed},
-        });
+        static const TableSchema<D> schema("FixtureMaster", "id",
+                                           {
+                                               {"id", &D::id},
+                                               {"nameId", &D::nameId},
+                                               {"atkSpeed", &D::atkSpeed},
+                                           });
         return schema;
     }
 
@@ -82,8 +84,7 @@ protected:
     void SetUp() override { engine::Debug::SetConsoleEcho(false); }
     void TearDown() override { engine::Debug::SetConsoleEcho(true); }
 
-    SqliteDatabase CreateDb(const std::string& name)
-    {
+    SqliteDatabase CreateDb(const std::string& name) {
         SqliteDatabase db(mDir.EmptyDatabase(name));
         db.ExecuteNonQuery(FixtureTransactionTable::Schema().CreateTableSql());
         db.ExecuteNonQuery(FixtureMasterTable::Schema().CreateTableSql());
@@ -95,14 +96,12 @@ protected:
     FixtureTransactionTable mTable{mDb};
 };
 
-bool operator==(const FixtureTransactionData& a, const FixtureTransactionData& b)
-{
-    return a.id == b.id && a.exp == b.exp && a.name == b.name && a.level == b.level && a.releaseFlg == b.releaseFlg
-        && a.registerDate == b.registerDate;
+bool operator==(const FixtureTransactionData& a, const FixtureTransactionData& b) {
+    return a.id == b.id && a.exp == b.exp && a.name == b.name && a.level == b.level &&
+           a.releaseFlg == b.releaseFlg && a.registerDate == b.registerDate;
 }
 
-TEST_F(AbstractDbTableTest, GeneratedSchemaIsWhatTheDescriptionSays)
-{
+TEST_F(AbstractDbTableTest, GeneratedSchemaIsWhatTheDescriptionSays) {
     DataTable info = mDb.ExecuteQuery("PRAGMA table_info(FixtureTransaction);");
     struct Expected {
         const char* name;
@@ -110,7 +109,7 @@ TEST_F(AbstractDbTableTest, GeneratedSchemaIsWhatTheDescriptionSays)
         int pk;
     };
     const Expected expected[] = {
-        {"id", "INTEGER", 1}, {"exp", "TEXT", 0}, {"name", "TEXT", 0},
+        {"id", "INTEGER", 1},    {"exp", "TEXT", 0},           {"name", "TEXT", 0},
         {"level", "INTEGER", 0}, {"releaseFlg", "INTEGER", 0}, {"registerDate", "TEXT", 0},
     };
     ASSERT_EQ(info.RowCount(), std::size(expected));
@@ -120,14 +119,14 @@ TEST_F(AbstractDbTableTest, GeneratedSchemaIsWhatTheDescriptionSays)
         EXPECT_EQ(DbColumn::GetStringValue(info[i], "type"), expected[i].type);
         EXPECT_EQ(DbColumn::GetIntValue(info[i], "pk"), expected[i].pk);
     }
-    EXPECT_EQ(FixtureTransactionTable::Schema().ReplaceSql(), "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?);");
+    EXPECT_EQ(FixtureTransactionTable::Schema().ReplaceSql(),
+              "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?);");
     EXPECT_EQ(FixtureTransactionTable::Schema().ReplaceRowsSql(2),
-        "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?);");
+              "REPLACE INTO \"FixtureTransaction\" VALUES (?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?);");
     EXPECT_THROW(FixtureTransactionTable::Schema().ReplaceRowsSql(0), engine::ArgumentError);
 }
 
-TEST_F(AbstractDbTableTest, RecordsRoundTripThroughTheFile)
-{
+TEST_F(AbstractDbTableTest, RecordsRoundTripThroughTheFile) {
     const int64_t maxLong = std::numeric_limits<int64_t>::max();
     const int64_t minLong = std::numeric_limits<int64_t>::min();
     const int maxInt = std::numeric_limits<int>::max();
@@ -152,8 +151,7 @@ TEST_F(AbstractDbTableTest, RecordsRoundTripThroughTheFile)
     EXPECT_TRUE(all.back() == records[4]);
 }
 
-TEST_F(AbstractDbTableTest, UpdateReplacesTheRowWithTheSameKey)
-{
+TEST_F(AbstractDbTableTest, UpdateReplacesTheRowWithTheSameKey) {
     mTable.Update({7, 10, "old", 1, true, "a"});
     mTable.Update({7, 20, "new", 2, false, "b"});
     std::vector<FixtureTransactionData> all = mTable.SelectAll();
@@ -161,8 +159,7 @@ TEST_F(AbstractDbTableTest, UpdateReplacesTheRowWithTheSameKey)
     EXPECT_TRUE(all[0] == (FixtureTransactionData{7, 20, "new", 2, false, "b"}));
 }
 
-TEST_F(AbstractDbTableTest, StoredFormsReadBackByTheStorageRules)
-{
+TEST_F(AbstractDbTableTest, StoredFormsReadBackByTheStorageRules) {
     struct Case {
         const char* exp;
         const char* name;
@@ -178,16 +175,16 @@ TEST_F(AbstractDbTableTest, StoredFormsReadBackByTheStorageRules)
     };
     for (const Case& c : cases) {
         mDb.ExecuteNonQuery("DELETE FROM FixtureTransaction;");
-        mDb.ExecuteNonQuery(std::string("INSERT INTO FixtureTransaction (id, exp, name, level, releaseFlg) VALUES (1, ")
-            + c.exp + ", " + c.name + ", " + c.level + ", " + c.flag + ");");
+        mDb.ExecuteNonQuery(
+            std::string("INSERT INTO FixtureTransaction (id, exp, name, level, releaseFlg) VALUES (1, ") +
+            c.exp + ", " + c.name + ", " + c.level + ", " + c.flag + ");");
         std::optional<FixtureTransactionData> read = mTable.SelectFromPrimaryKey(1);
         ASSERT_TRUE(read.has_value());
         EXPECT_TRUE(*read == c.expected) << mTable.GetSchema().DebugLine(*read);
     }
 }
 
-TEST_F(AbstractDbTableTest, OutOfRangeOrMistypedStoredValuesRaise)
-{
+TEST_F(AbstractDbTableTest, OutOfRangeOrMistypedStoredValuesRaise) {
     // TEXT affinity turns numbers into text, so only a BLOB is mistyped there.
     const char* inserts[] = {
         "INSERT INTO FixtureTransaction (id, level) VALUES (1, 2147483648);",
@@ -203,8 +200,7 @@ TEST_F(AbstractDbTableTest, OutOfRangeOrMistypedStoredValuesRaise)
     }
 }
 
-TEST_F(AbstractDbTableTest, KeysOfZeroOrLessAreNeitherReadNorWritten)
-{
+TEST_F(AbstractDbTableTest, KeysOfZeroOrLessAreNeitherReadNorWritten) {
     mTable.Update({0, 1, "zero", 1, true, ""});
     mTable.Update({-1, 1, "minus", 1, true, ""});
     EXPECT_TRUE(mTable.SelectAll().empty());
@@ -218,8 +214,7 @@ TEST_F(AbstractDbTableTest, KeysOfZeroOrLessAreNeitherReadNorWritten)
     EXPECT_THROW(table.DeleteFromPrimaryKey(0), SqliteException);
 }
 
-TEST_F(AbstractDbTableTest, DeleteByKeyAndDeleteAll)
-{
+TEST_F(AbstractDbTableTest, DeleteByKeyAndDeleteAll) {
     for (int id = 1; id <= 3; ++id) {
         mTable.Update({id, id, "n", id, false, ""});
     }
@@ -232,26 +227,26 @@ TEST_F(AbstractDbTableTest, DeleteByKeyAndDeleteAll)
     EXPECT_TRUE(mTable.SelectAll().empty());
 }
 
-TEST_F(AbstractDbTableTest, SecondaryKeySelectTakesOnlyOwnColumnNames)
-{
+TEST_F(AbstractDbTableTest, SecondaryKeySelectTakesOnlyOwnColumnNames) {
     mTable.Update({1, 5, "a", 3, true, ""});
     mTable.Update({2, 5, "b", 4, true, ""});
-    std::optional<FixtureTransactionData> found =
-        mTable.SelectFromPrimaryAndSecondaryKey(FixtureTransactionTable::COL_NAME, FixtureTransactionTable::COL_LEVEL, "b", 4);
+    std::optional<FixtureTransactionData> found = mTable.SelectFromPrimaryAndSecondaryKey(
+        FixtureTransactionTable::COL_NAME, FixtureTransactionTable::COL_LEVEL, "b", 4);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->id, 2);
     EXPECT_FALSE(mTable.SelectFromPrimaryAndSecondaryKey("name", "level", "b", 3).has_value());
 
     const char* outside[] = {"id = 1 OR 1", "\"id\"", "missing", "name\" = ? OR \"id", ""};
     for (const char* name : outside) {
-        EXPECT_THROW(mTable.SelectFromPrimaryAndSecondaryKey(name, "level", 1, 1), engine::ArgumentError) << name;
-        EXPECT_THROW(mTable.SelectFromPrimaryAndSecondaryKey("id", name, 1, 1), engine::ArgumentError) << name;
+        EXPECT_THROW(mTable.SelectFromPrimaryAndSecondaryKey(name, "level", 1, 1), engine::ArgumentError)
+            << name;
+        EXPECT_THROW(mTable.SelectFromPrimaryAndSecondaryKey("id", name, 1, 1), engine::ArgumentError)
+            << name;
     }
     EXPECT_EQ(mTable.SelectAll().size(), 2u);
 }
 
-TEST_F(AbstractDbTableTest, MergeCarriesOldRowsOverAndKeepsNewOnes)
-{
+TEST_F(AbstractDbTableTest, MergeCarriesOldRowsOverAndKeepsNewOnes) {
     SqliteDatabase oldDb = CreateDb("backup.db");
     FixtureTransactionTable oldTable(oldDb);
     oldTable.Update({1, 100, "player", 9, true, "then"});
@@ -268,14 +263,12 @@ TEST_F(AbstractDbTableTest, MergeCarriesOldRowsOverAndKeepsNewOnes)
     EXPECT_EQ(all[2].name, "only old");
 }
 
-TEST_F(AbstractDbTableTest, MergeFromAFileWithoutTheTableRaises)
-{
+TEST_F(AbstractDbTableTest, MergeFromAFileWithoutTheTableRaises) {
     SqliteDatabase oldDb(mDir.EmptyDatabase("backup.db"), DbAccess::ReadOnly);
     EXPECT_THROW(mTable.MargeData(1, 2, oldDb), SqliteException);
 }
 
-TEST_F(AbstractDbTableTest, FloatFieldsReadIntegerColumns)
-{
+TEST_F(AbstractDbTableTest, FloatFieldsReadIntegerColumns) {
     mDb.ExecuteNonQuery("INSERT INTO FixtureMaster VALUES (1, 10, 3);");
     FixtureMasterTable master(mDb);
     std::optional<FixtureMasterData> read = master.SelectFromPrimaryKey(1);
@@ -283,18 +276,19 @@ TEST_F(AbstractDbTableTest, FloatFieldsReadIntegerColumns)
     EXPECT_EQ(read->atkSpeed, 3.0f);
     EXPECT_EQ(read->nameId, 10);
     EXPECT_EQ(FixtureMasterTable::Schema().CreateTableSql(),
-        "CREATE TABLE \"FixtureMaster\" (\"id\" INTEGER PRIMARY KEY, \"nameId\" INTEGER, \"atkSpeed\" INTEGER);");
+              "CREATE TABLE \"FixtureMaster\" (\"id\" INTEGER PRIMARY KEY, \"nameId\" INTEGER, \"atkSpeed\" "
+              "INTEGER);");
 }
 
-TEST_F(AbstractDbTableTest, DebugPrintWritesOneLinePerRecord)
-{
+TEST_F(AbstractDbTableTest, DebugPrintWritesOneLinePerRecord) {
     mTable.Update({1, 5, "名", 2, true, "d"});
     std::vector<std::string> lines;
     int token = engine::Debug::Subscribe([&](const engine::LogEntry& e) { lines.push_back(e.text); });
     mTable.DebugPrint();
     engine::Debug::Unsubscribe(token);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "FixtureTransactionData id=1, exp=5, name=名, level=2, releaseFlg=true, registerDate=d");
+    EXPECT_EQ(lines[0],
+              "FixtureTransactionData id=1, exp=5, name=名, level=2, releaseFlg=true, registerDate=d");
 }
 
 struct BadData {
@@ -303,8 +297,7 @@ struct BadData {
     std::string text;
 };
 
-TEST(TableSchemaTest, DescriptionsThatCouldNotBeStatementTextAreRefused)
-{
+TEST(TableSchemaTest, DescriptionsThatCouldNotBeStatementTextAreRefused) {
     using C = TableColumn<BadData>;
     auto make = [](std::string table, std::string key, std::vector<C> columns) {
         TableSchema<BadData> schema(std::move(table), key, std::move(columns));

@@ -24,19 +24,16 @@ const std::string TEST_IV = "testiv0123456789";
 
 class DataSerializerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::Paths::SetPrivateFilesPath(mDir / "files");
         DataSerializer::Reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DataSerializer::Reset();
         engine::Paths::Reset();
     }
 
-    static Box SampleBox()
-    {
+    static Box SampleBox() {
         Box box;
         box.DatabaseVersion = 2;
         box.UserId = "user-1";
@@ -46,13 +43,11 @@ protected:
         return box;
     }
 
-    static std::vector<uint8_t> FileBytes(const std::filesystem::path& path)
-    {
+    static std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
         return engine::Files::ReadAllBytes(path).value_or(std::vector<uint8_t>{});
     }
 
-    static void WriteRaw(std::string_view key, const std::vector<uint8_t>& bytes)
-    {
+    static void WriteRaw(std::string_view key, const std::vector<uint8_t>& bytes) {
         engine::Files::CreateDirectories(DataSerializer::GetFilePath(key).parent_path());
         engine::Files::WriteAllBytesAtomic(DataSerializer::GetFilePath(key), bytes);
     }
@@ -60,19 +55,19 @@ protected:
     TempDir mDir;
 };
 
-TEST_F(DataSerializerTest, FileNameIsTheHexSha256OfTheKey)
-{
+TEST_F(DataSerializerTest, FileNameIsTheHexSha256OfTheKey) {
     EXPECT_EQ(DataSerializer::GetFilePath("backupgamedata"),
-        mDir / "files" / "serialize_data" / "53415e50d08e7a466aaa8ac662fab8119430135eace94b4de5dd316cdcda0845");
+              mDir / "files" / "serialize_data" /
+                  "53415e50d08e7a466aaa8ac662fab8119430135eace94b4de5dd316cdcda0845");
     EXPECT_EQ(DataSerializer::GetFilePath("recvgamedata1"), DataSerializer::GetFilePath("recvgamedata1"));
     EXPECT_NE(DataSerializer::GetFilePath("recvgamedata1"), DataSerializer::GetFilePath("recvgamedata2"));
     EXPECT_EQ(CryptoUtil::Hash("abc", CryptoUtil::HashAlgorithm::MD5), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(CryptoUtil::Hash("abc", CryptoUtil::HashAlgorithm::SHA1), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(CryptoUtil::Hash("abc", CryptoUtil::HashAlgorithm::SHA1),
+              "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_THROW(CryptoUtil::Hash("abc", static_cast<CryptoUtil::HashAlgorithm>(3)), engine::ArgumentError);
 }
 
-TEST_F(DataSerializerTest, FlagsByteSaysHowThePayloadIsStored)
-{
+TEST_F(DataSerializerTest, FlagsByteSaysHowThePayloadIsStored) {
     struct Case {
         bool compress;
         bool encrypt;
@@ -101,8 +96,7 @@ TEST_F(DataSerializerTest, FlagsByteSaysHowThePayloadIsStored)
     }
 }
 
-TEST_F(DataSerializerTest, BoxWithARealDatabaseFileSurvivesTheRoundTrip)
-{
+TEST_F(DataSerializerTest, BoxWithARealDatabaseFileSurvivesTheRoundTrip) {
     SqliteDatabase db(mDir.EmptyDatabase("gamedata.db"));
     db.ExecuteNonQuery("CREATE TABLE GameTransaction (id INTEGER PRIMARY KEY, name TEXT);");
     db.ExecuteNonQuery("INSERT INTO GameTransaction VALUES (1, ?);", {"ゆうしゃ"});
@@ -126,8 +120,7 @@ TEST_F(DataSerializerTest, BoxWithARealDatabaseFileSurvivesTheRoundTrip)
     EXPECT_EQ(*rows[0].Find("name"), DbValue(std::string("ゆうしゃ")));
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes)
-{
+std::string Hex(const std::vector<uint8_t>& bytes) {
     static constexpr char HEX[] = "0123456789abcdef";
     std::string text;
     for (uint8_t b : bytes) {
@@ -137,8 +130,7 @@ std::string Hex(const std::vector<uint8_t>& bytes)
     return text;
 }
 
-TEST_F(DataSerializerTest, FilesDecryptAndInflateWithTheStandardTools)
-{
+TEST_F(DataSerializerTest, FilesDecryptAndInflateWithTheStandardTools) {
     if (std::system("command -v openssl >/dev/null 2>&1 && command -v gunzip >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "openssl or gunzip command not available";
     }
@@ -162,19 +154,20 @@ TEST_F(DataSerializerTest, FilesDecryptAndInflateWithTheStandardTools)
 
         std::vector<uint8_t> file = FileBytes(DataSerializer::GetFilePath("sendgamedata"));
         ASSERT_EQ(file.at(0), 3);
-        engine::Files::WriteAllBytesAtomic(mDir / "payload.bin", std::vector<uint8_t>(file.begin() + 1, file.end()));
+        engine::Files::WriteAllBytesAtomic(mDir / "payload.bin",
+                                           std::vector<uint8_t>(file.begin() + 1, file.end()));
         std::string keyHex = Hex({c.expectedKeyText.begin(), c.expectedKeyText.end()});
         std::string ivHex = Hex({c.expectedIvText.begin(), c.expectedIvText.end()});
         std::string dir = mDir.Path().string();
-        std::string command = "openssl enc -d -aes-256-cbc -K " + keyHex + " -iv " + ivHex + " -in '" + dir
-            + "/payload.bin' -out '" + dir + "/payload.gz' && gunzip -c '" + dir + "/payload.gz' > '" + dir + "/plain.bin'";
+        std::string command = "openssl enc -d -aes-256-cbc -K " + keyHex + " -iv " + ivHex + " -in '" + dir +
+                              "/payload.bin' -out '" + dir + "/payload.gz' && gunzip -c '" + dir +
+                              "/payload.gz' > '" + dir + "/plain.bin'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(FileBytes(mDir / "plain.bin"), SampleBox().Serialize());
     }
 }
 
-TEST_F(DataSerializerTest, MalformedFilesFailAndChangeNothing)
-{
+TEST_F(DataSerializerTest, MalformedFilesFailAndChangeNothing) {
     DataSerializer::EnableEncryption(TEST_KEY, TEST_IV);
     DataSerializer::EnableCompression(true);
     DataSerializer::SetData("good", SampleBox(), true);
@@ -205,7 +198,8 @@ TEST_F(DataSerializerTest, MalformedFilesFailAndChangeNothing)
         {"truncated ciphertext", std::vector<uint8_t>(good.begin(), good.end() - 5), TEST_KEY},
         {"truncated gzip", file(2, std::vector<uint8_t>(gzBox.begin(), gzBox.end() - 4)), TEST_KEY},
         {"truncated box", file(0, std::vector<uint8_t>(plainBox.begin(), plainBox.end() - 1)), TEST_KEY},
-        {"inflating past the cap", file(2, GZip::Compress(std::vector<uint8_t>(DataSerializer::MAX_PAYLOAD_SIZE + 1))), TEST_KEY},
+        {"inflating past the cap",
+         file(2, GZip::Compress(std::vector<uint8_t>(DataSerializer::MAX_PAYLOAD_SIZE + 1))), TEST_KEY},
         {"trailing bytes after gzip", file(2, plus(gzBox, {0})), TEST_KEY},
         {"trailing bytes after the box", file(0, plus(plainBox, {0})), TEST_KEY},
         {"not a box", file(0, {'X', 'X', 'X', 'X', 1, 0, 0, 0}), TEST_KEY},
@@ -226,8 +220,7 @@ TEST_F(DataSerializerTest, MalformedFilesFailAndChangeNothing)
     EXPECT_TRUE(DataSerializer::GetData<Box>("good") == SampleBox());
 }
 
-TEST_F(DataSerializerTest, FailedReadKeepsTheCachedCopyOfTheKey)
-{
+TEST_F(DataSerializerTest, FailedReadKeepsTheCachedCopyOfTheKey) {
     DataSerializer::SetData("key", SampleBox(), false);
     WriteRaw("key", {0, 1, 2});
     EXPECT_TRUE(DataSerializer::GetData<Box>("key") == SampleBox());
@@ -235,8 +228,7 @@ TEST_F(DataSerializerTest, FailedReadKeepsTheCachedCopyOfTheKey)
     EXPECT_THROW(DataSerializer::GetData<Box>("key"), SerializationError);
 }
 
-TEST_F(DataSerializerTest, RemoveWithoutApplyForgetsTheCacheAndNeverReadsTheFile)
-{
+TEST_F(DataSerializerTest, RemoveWithoutApplyForgetsTheCacheAndNeverReadsTheFile) {
     Box first = SampleBox();
     DataSerializer::SetData("recvgamedata1", first, true);
 
@@ -259,8 +251,7 @@ TEST_F(DataSerializerTest, RemoveWithoutApplyForgetsTheCacheAndNeverReadsTheFile
     EXPECT_FALSE(DataSerializer::ExistsData("recvgamedata2"));
 }
 
-TEST_F(DataSerializerTest, WritesHappenOnlyOnApply)
-{
+TEST_F(DataSerializerTest, WritesHappenOnlyOnApply) {
     DataSerializer::SetData("a", SampleBox(), false);
     DataSerializer::SetData("b", SampleBox(), false);
     EXPECT_TRUE(DataSerializer::ExistsData("a"));
@@ -280,8 +271,7 @@ TEST_F(DataSerializerTest, WritesHappenOnlyOnApply)
 struct OtherRecord {
     int value = 0;
     std::vector<uint8_t> Serialize() const { return {static_cast<uint8_t>(value)}; }
-    static OtherRecord Deserialize(std::span<const uint8_t> bytes)
-    {
+    static OtherRecord Deserialize(std::span<const uint8_t> bytes) {
         if (bytes.size() != 1) {
             throw SerializationError("not an OtherRecord");
         }
@@ -289,8 +279,7 @@ struct OtherRecord {
     }
 };
 
-TEST_F(DataSerializerTest, ReadingAnotherTypeRaises)
-{
+TEST_F(DataSerializerTest, ReadingAnotherTypeRaises) {
     DataSerializer::SetData("k", OtherRecord{7}, true);
     EXPECT_THROW(DataSerializer::GetData<Box>("k"), SerializationError);
     EXPECT_EQ(DataSerializer::GetData<OtherRecord>("k")->value, 7);
@@ -298,10 +287,10 @@ TEST_F(DataSerializerTest, ReadingAnotherTypeRaises)
     EXPECT_THROW(DataSerializer::GetData<Box>("k"), SerializationError);
 }
 
-TEST_F(DataSerializerTest, KeysThatCannotMakeAnAesKeyAreRefused)
-{
+TEST_F(DataSerializerTest, KeysThatCannotMakeAnAesKeyAreRefused) {
     // 32 characters of which one takes three bytes: 34 bytes, not an AES-256 key.
-    EXPECT_THROW(DataSerializer::EnableEncryption("鍵" + std::string(31, 'k'), TEST_IV), engine::ArgumentError);
+    EXPECT_THROW(DataSerializer::EnableEncryption("鍵" + std::string(31, 'k'), TEST_IV),
+                 engine::ArgumentError);
     DataSerializer::SetData("plain", SampleBox(), true);
     EXPECT_EQ(FileBytes(DataSerializer::GetFilePath("plain")).at(0), 0);
 }

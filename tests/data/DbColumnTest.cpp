@@ -9,8 +9,7 @@
 
 namespace {
 
-DataRow RowWith(DbValue value)
-{
+DataRow RowWith(DbValue value) {
     DataRow row;
     row.Set("c", std::move(value));
     return row;
@@ -19,8 +18,7 @@ DataRow RowWith(DbValue value)
 using Reason = DbValueError::Reason;
 
 template <class F>
-std::optional<Reason> FailureOf(F&& f)
-{
+std::optional<Reason> FailureOf(F&& f) {
     try {
         f();
     } catch (const DbValueError& e) {
@@ -29,8 +27,7 @@ std::optional<Reason> FailureOf(F&& f)
     return std::nullopt;
 }
 
-TEST(DbColumnTest, IntReaderNarrowsOnlyValuesThatFit)
-{
+TEST(DbColumnTest, IntReaderNarrowsOnlyValuesThatFit) {
     struct Case {
         DbValue value;
         int expected;
@@ -56,8 +53,7 @@ TEST(DbColumnTest, IntReaderNarrowsOnlyValuesThatFit)
     }
 }
 
-TEST(DbColumnTest, MissingRowColumnOrNullGiveTheDefault)
-{
+TEST(DbColumnTest, MissingRowColumnOrNullGiveTheDefault) {
     DataRow row = RowWith(DbValue());
     EXPECT_EQ(DbColumn::GetIntValue(nullptr, "c", 5), 5);
     EXPECT_EQ(DbColumn::GetIntValue(row, "other"), 0);
@@ -69,8 +65,7 @@ TEST(DbColumnTest, MissingRowColumnOrNullGiveTheDefault)
     EXPECT_EQ(DbColumn::GetInt64Value(row, "other", 9), 9);
 }
 
-TEST(DbColumnTest, FlagIsTrueOnlyForExactlyOne)
-{
+TEST(DbColumnTest, FlagIsTrueOnlyForExactlyOne) {
     EXPECT_TRUE(DbColumn::GetBoolValue(RowWith(int64_t{1}), "c"));
     EXPECT_FALSE(DbColumn::GetBoolValue(RowWith(int64_t{0}), "c", true));
     EXPECT_FALSE(DbColumn::GetBoolValue(RowWith(int64_t{2}), "c", true));
@@ -78,14 +73,12 @@ TEST(DbColumnTest, FlagIsTrueOnlyForExactlyOne)
     EXPECT_EQ(FailureOf([] { DbColumn::GetBoolValue(RowWith(std::string("1")), "c"); }), Reason::InvalidCast);
 }
 
-TEST(DbColumnTest, TextReaderAcceptsOnlyText)
-{
+TEST(DbColumnTest, TextReaderAcceptsOnlyText) {
     EXPECT_EQ(DbColumn::GetStringValue(RowWith(std::string("0123")), "c"), "0123");
     EXPECT_EQ(FailureOf([] { DbColumn::GetStringValue(RowWith(int64_t{123}), "c"); }), Reason::InvalidCast);
 }
 
-TEST(DbColumnTest, LongReaderParsesDecimalText)
-{
+TEST(DbColumnTest, LongReaderParsesDecimalText) {
     struct Case {
         DbValue value;
         int64_t expected;
@@ -117,10 +110,10 @@ TEST(DbColumnTest, LongReaderParsesDecimalText)
     }
 }
 
-TEST(DbColumnTest, Int64ReaderKeepsSumsPastThirtyTwoBits)
-{
+TEST(DbColumnTest, Int64ReaderKeepsSumsPastThirtyTwoBits) {
     EXPECT_EQ(DbColumn::GetInt64Value(RowWith(int64_t{5000000000}), "c"), 5000000000);
-    EXPECT_EQ(FailureOf([] { DbColumn::GetInt64Value(RowWith(std::string("5")), "c"); }), Reason::InvalidCast);
+    EXPECT_EQ(FailureOf([] { DbColumn::GetInt64Value(RowWith(std::string("5")), "c"); }),
+              Reason::InvalidCast);
 }
 
 } // namespace

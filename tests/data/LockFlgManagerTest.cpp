@@ -24,8 +24,7 @@ const Bit BITS[] = {
     {"customize2", 32, L::LockCustomize2, L::UnlockCustomize2, L::ToggleLockCustomize2, L::IsLockCustomize2},
 };
 
-TEST(LockFlgManagerTest, EachOperationTouchesOnlyItsOwnBit)
-{
+TEST(LockFlgManagerTest, EachOperationTouchesOnlyItsOwnBit) {
     for (const Bit& bit : BITS) {
         SCOPED_TRACE(bit.name);
         for (int start : {0, 63, 62 & ~bit.mask, 63 & ~bit.mask, bit.mask}) {
@@ -54,8 +53,7 @@ TEST(LockFlgManagerTest, EachOperationTouchesOnlyItsOwnBit)
     }
 }
 
-TEST(LockFlgManagerTest, TestsReadTheNamedBit)
-{
+TEST(LockFlgManagerTest, TestsReadTheNamedBit) {
     EXPECT_FALSE(L::IsLockItem(62));
     EXPECT_TRUE(L::IsLockItem(1));
     EXPECT_TRUE(L::IsLockCustomize2(32));

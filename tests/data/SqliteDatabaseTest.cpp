@@ -12,8 +12,7 @@
 
 namespace {
 
-std::size_t OpenFileCount()
-{
+std::size_t OpenFileCount() {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++count;
@@ -26,16 +25,14 @@ protected:
     void SetUp() override { engine::Debug::SetConsoleEcho(false); }
     void TearDown() override { engine::Debug::SetConsoleEcho(true); }
 
-    SqliteDatabase MakeDb(const std::string& name = "work.db")
-    {
+    SqliteDatabase MakeDb(const std::string& name = "work.db") {
         SqliteDatabase db(mDir.EmptyDatabase(name));
         db.ExecuteNonQuery("CREATE TABLE t (id INTEGER PRIMARY KEY, v);");
         return db;
     }
 
     template <class F>
-    std::string MessageOf(F&& f)
-    {
+    std::string MessageOf(F&& f) {
         try {
             f();
         } catch (const SqliteException& e) {
@@ -47,11 +44,11 @@ protected:
     TempDir mDir;
 };
 
-TEST_F(SqliteDatabaseTest, ValuesComeBackWithTheirSqliteType)
-{
+TEST_F(SqliteDatabaseTest, ValuesComeBackWithTheirSqliteType) {
     SqliteDatabase db = MakeDb();
     db.ExecuteNonQuery("INSERT INTO t VALUES (1, ?);", {std::numeric_limits<int>::max()});
-    db.ExecuteNonQuery("INSERT INTO t VALUES (2, ?);", {DbParam::Integer(std::numeric_limits<int64_t>::min())});
+    db.ExecuteNonQuery("INSERT INTO t VALUES (2, ?);",
+                       {DbParam::Integer(std::numeric_limits<int64_t>::min())});
     db.ExecuteNonQuery("INSERT INTO t VALUES (3, 2.5);");
     db.ExecuteNonQuery("INSERT INTO t VALUES (4, ?);", {"名前'; --"});
     db.ExecuteNonQuery("INSERT INTO t VALUES (5, x'00ff10');");
@@ -73,8 +70,7 @@ TEST_F(SqliteDatabaseTest, ValuesComeBackWithTheirSqliteType)
     EXPECT_EQ(*table[7].Find("v"), DbValue(std::string("-5")));
 }
 
-TEST_F(SqliteDatabaseTest, EmptyResultKeepsColumnNamesAndSumOverNothingIsNull)
-{
+TEST_F(SqliteDatabaseTest, EmptyResultKeepsColumnNamesAndSumOverNothingIsNull) {
     SqliteDatabase db = MakeDb();
     DataTable empty = db.ExecuteQuery("SELECT id, v FROM t;");
     EXPECT_EQ(empty.Columns(), (std::vector<std::string>{"id", "v"}));
@@ -86,8 +82,7 @@ TEST_F(SqliteDatabaseTest, EmptyResultKeepsColumnNamesAndSumOverNothingIsNull)
     EXPECT_EQ(*sum[0].Find("SUM(v)"), DbValue());
 }
 
-TEST_F(SqliteDatabaseTest, SameNamedColumnsOfAJoinKeepTheLaterValue)
-{
+TEST_F(SqliteDatabaseTest, SameNamedColumnsOfAJoinKeepTheLaterValue) {
     SqliteDatabase db = MakeDb();
     db.ExecuteNonQuery("CREATE TABLE u (id INTEGER PRIMARY KEY, v);");
     db.ExecuteNonQuery("INSERT INTO t VALUES (1, 'left');");
@@ -99,27 +94,26 @@ TEST_F(SqliteDatabaseTest, SameNamedColumnsOfAJoinKeepTheLaterValue)
     EXPECT_EQ(*table[0].Find("v"), DbValue(std::string("right")));
 }
 
-TEST_F(SqliteDatabaseTest, MissingFileIsAnErrorAndIsNotCreated)
-{
+TEST_F(SqliteDatabaseTest, MissingFileIsAnErrorAndIsNotCreated) {
     for (DbAccess access : {DbAccess::ReadWrite, DbAccess::ReadOnly}) {
         SqliteDatabase db(mDir / "absent.db", access);
         std::string message = MessageOf([&] { db.ExecuteQuery("SELECT 1;"); });
-        EXPECT_NE(message.find("Could not open database file: " + (mDir / "absent.db").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("Could not open database file: " + (mDir / "absent.db").string()),
+                  std::string::npos)
+            << message;
         EXPECT_FALSE(std::filesystem::exists(mDir / "absent.db"));
         EXPECT_FALSE(db.IsConnectionOpen());
     }
 }
 
-TEST_F(SqliteDatabaseTest, ReadOnlyDatabaseRefusesWrites)
-{
+TEST_F(SqliteDatabaseTest, ReadOnlyDatabaseRefusesWrites) {
     MakeDb("old.db").ExecuteNonQuery("INSERT INTO t VALUES (1, 'kept');");
     SqliteDatabase old(mDir / "old.db", DbAccess::ReadOnly);
     EXPECT_THROW(old.ExecuteNonQuery("DELETE FROM t;"), SqliteException);
     EXPECT_EQ(old.ExecuteQuery("SELECT * FROM t;").RowCount(), 1u);
 }
 
-TEST_F(SqliteDatabaseTest, InstallCopiesTheShippedFileOverTheWorkingFile)
-{
+TEST_F(SqliteDatabaseTest, InstallCopiesTheShippedFileOverTheWorkingFile) {
     SqliteDatabase shipped = MakeDb("shipped.db");
     shipped.ExecuteNonQuery("INSERT INTO t VALUES (1, 'shipped');");
     std::ofstream(mDir / "work.db") << "an older working file";
@@ -131,8 +125,7 @@ TEST_F(SqliteDatabaseTest, InstallCopiesTheShippedFileOverTheWorkingFile)
     EXPECT_EQ(*table[0].Find("v"), DbValue(std::string("shipped")));
 }
 
-TEST_F(SqliteDatabaseTest, NamedDatabaseLivesInThePersistentDataFolder)
-{
+TEST_F(SqliteDatabaseTest, NamedDatabaseLivesInThePersistentDataFolder) {
     std::filesystem::create_directories(mDir / "assets");
     std::filesystem::create_directories(mDir / "data");
     MakeDb("assets/gamedata.db").ExecuteNonQuery("INSERT INTO t VALUES (1, 'shipped');");
@@ -152,8 +145,7 @@ TEST_F(SqliteDatabaseTest, NamedDatabaseLivesInThePersistentDataFolder)
     engine::Paths::Reset();
 }
 
-TEST_F(SqliteDatabaseTest, DatabaseWhoseInstallFailedRefusesEveryStatement)
-{
+TEST_F(SqliteDatabaseTest, DatabaseWhoseInstallFailedRefusesEveryStatement) {
     std::vector<engine::LogEntry> log;
     int token = engine::Debug::Subscribe([&](const engine::LogEntry& e) { log.push_back(e); });
     SqliteDatabase db = SqliteDatabase::Install(mDir / "missing.db", mDir / "work.db");
@@ -168,8 +160,7 @@ TEST_F(SqliteDatabaseTest, DatabaseWhoseInstallFailedRefusesEveryStatement)
     EXPECT_EQ(log[1].text, "ERROR: Can't execute the query, verify DB origin file");
 }
 
-TEST_F(SqliteDatabaseTest, StatementThatDoesNotCompileNamesTheStatement)
-{
+TEST_F(SqliteDatabaseTest, StatementThatDoesNotCompileNamesTheStatement) {
     SqliteDatabase db = MakeDb();
     try {
         db.ExecuteQuery("SELECT missing_column FROM t;");
@@ -181,22 +172,22 @@ TEST_F(SqliteDatabaseTest, StatementThatDoesNotCompileNamesTheStatement)
     EXPECT_FALSE(db.IsConnectionOpen());
 }
 
-TEST_F(SqliteDatabaseTest, ReadErrorMidwayRaisesInsteadOfReturningPartOfTheRows)
-{
+TEST_F(SqliteDatabaseTest, ReadErrorMidwayRaisesInsteadOfReturningPartOfTheRows) {
     SqliteDatabase db = MakeDb();
     db.ExecuteNonQuery("INSERT INTO t VALUES (1, 5);");
-    db.ExecuteNonQuery("INSERT INTO t VALUES (2, ?);", {DbParam::Integer(std::numeric_limits<int64_t>::min())});
+    db.ExecuteNonQuery("INSERT INTO t VALUES (2, ?);",
+                       {DbParam::Integer(std::numeric_limits<int64_t>::min())});
     // abs() of the smallest integer fails while stepping, after the first row was returned.
     EXPECT_THROW(db.ExecuteQuery("SELECT abs(v) FROM t ORDER BY id;"), SqliteException);
     EXPECT_FALSE(db.IsConnectionOpen());
 }
 
-TEST_F(SqliteDatabaseTest, FailedWriteLeavesNoHandleAndTheNextStatementWorks)
-{
+TEST_F(SqliteDatabaseTest, FailedWriteLeavesNoHandleAndTheNextStatementWorks) {
     SqliteDatabase db = MakeDb();
     db.ExecuteNonQuery("CREATE TABLE strict_t (id INTEGER PRIMARY KEY, v NOT NULL);");
     std::size_t handlesBefore = OpenFileCount();
-    std::string message = MessageOf([&] { db.ExecuteNonQuery("INSERT INTO strict_t VALUES (1, ?);", {nullptr}); });
+    std::string message =
+        MessageOf([&] { db.ExecuteNonQuery("INSERT INTO strict_t VALUES (1, ?);", {nullptr}); });
     EXPECT_NE(message.find("Could not execute SQL statement."), std::string::npos) << message;
     EXPECT_FALSE(db.IsConnectionOpen());
 
@@ -205,16 +196,14 @@ TEST_F(SqliteDatabaseTest, FailedWriteLeavesNoHandleAndTheNextStatementWorks)
     EXPECT_EQ(db.ExecuteQuery("SELECT * FROM strict_t;").RowCount(), 1u);
 }
 
-TEST_F(SqliteDatabaseTest, ValueCountMustMatchTheParameters)
-{
+TEST_F(SqliteDatabaseTest, ValueCountMustMatchTheParameters) {
     SqliteDatabase db = MakeDb();
     EXPECT_THROW(db.ExecuteNonQuery("INSERT INTO t VALUES (?, ?);", {1}), SqliteException);
     EXPECT_THROW(db.ExecuteNonQuery("INSERT INTO t VALUES (1, 2);", {3}), SqliteException);
     EXPECT_EQ(db.ExecuteQuery("SELECT * FROM t;").RowCount(), 0u);
 }
 
-TEST(DataTableTest, AddRowNeedsOneValuePerColumn)
-{
+TEST(DataTableTest, AddRowNeedsOneValuePerColumn) {
     DataTable table({"a", "b"});
     EXPECT_THROW(table.AddRow({int64_t{1}}), engine::ArgumentError);
     table.AddRow({int64_t{1}, std::string("x")});

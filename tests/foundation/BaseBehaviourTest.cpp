@@ -35,7 +35,8 @@ protected:
         engine::Debug::SetConsoleEcho(true);
     }
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) mEngine->Step(dt);
+        for (int i = 0; i < n; ++i)
+            mEngine->Step(dt);
     }
     Probe& MakeProbe(const std::string& name = "probe") {
         return engine::GameObject::Create(name).AddComponent<Probe>();
@@ -178,7 +179,8 @@ TEST_F(SceneSingletonTest, LookupFindsAndOptionallySwitchesOffTheComponent) {
 TEST_F(SceneSingletonTest, SecondSceneKeepsTheFirstFaderAndItsCopyRemovesItself) {
     Fader& first = engine::GameObject::Create("fade").AddComponent<Fader>();
     Fader* copy = nullptr;
-    engine::SceneManager::RegisterScene("WithFader", [&] { copy = &engine::GameObject::Create("fade2").AddComponent<Fader>(); });
+    engine::SceneManager::RegisterScene(
+        "WithFader", [&] { copy = &engine::GameObject::Create("fade2").AddComponent<Fader>(); });
     engine::SceneManager::LoadScene("WithFader");
     Frames(1);
     ASSERT_NE(copy, nullptr);

@@ -9,7 +9,8 @@ namespace {
 
 TEST(CachedDictionary, ForgetsOldestInsertionFirst) {
     CachedDictionary<int, std::string> dict(3);
-    for (int k : {1, 2, 3, 4}) dict.Add(k, "v" + std::to_string(k));
+    for (int k : {1, 2, 3, 4})
+        dict.Add(k, "v" + std::to_string(k));
     EXPECT_EQ(dict.GetAddedList(), (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(dict.ContainsKey(1));
 
@@ -23,7 +24,8 @@ TEST(CachedDictionary, ForgetsOldestInsertionFirst) {
 
 TEST(CachedDictionary, RemoveAndClearDropFromListAndMap) {
     CachedDictionary<std::string, int> dict;
-    for (int i = 0; i < 40; ++i) dict.Add("k" + std::to_string(i), i);
+    for (int i = 0; i < 40; ++i)
+        dict.Add("k" + std::to_string(i), i);
     dict.Add("k40", 40);
     EXPECT_FALSE(dict.ContainsKey("k0"));
     EXPECT_EQ(dict.Count(), 40);
@@ -47,8 +49,6 @@ TEST(CachedDictionary, IgnoresNullPointers) {
     EXPECT_EQ(*dict.Get(1), 7);
 }
 
-TEST(CachedDictionary, SelfCheckRuns) {
-    EXPECT_NO_THROW((CachedDictionary<int, int>::UnitTest()));
-}
+TEST(CachedDictionary, SelfCheckRuns) { EXPECT_NO_THROW((CachedDictionary<int, int>::UnitTest())); }
 
 } // namespace

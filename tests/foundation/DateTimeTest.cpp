@@ -10,15 +10,13 @@
 
 namespace {
 
-DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
-{
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
     return DateTime::FromParts(year, month, day, hour, minute, second, ms);
 }
 
 } // namespace
 
-TEST(DateTime, ParsesTheGameAndServerForms)
-{
+TEST(DateTime, ParsesTheGameAndServerForms) {
     const std::vector<std::pair<const char*, DateTime>> cases = {
         {"2026-03-04 05:06:07", At(2026, 3, 4, 5, 6, 7)},
         {"2026/03/04 05:06:07", At(2026, 3, 4, 5, 6, 7)},
@@ -39,21 +37,19 @@ TEST(DateTime, ParsesTheGameAndServerForms)
     }
 }
 
-TEST(DateTime, RejectsMalformedOrImpossibleTexts)
-{
-    for (const char* text : {"", "2026", "2026-03", "2026-13-01 00:00:00", "2025-02-29 00:00:00",
-                             "2026-04-31 00:00:00", "2026-03-04 24:00:00", "2026-03-04 12:60:00",
-                             "2026-03-04 12:00:60", "2026-03-04T", "2026-03-0412:00:00", "2026-03/04 12:00:00",
-                             "2026-03-04 12:00:00Z", "2026-03-04 12:00:00+09:00", "2026-03-04 12", "26-03-04",
-                             "2026-03-04 12:00:00.", "0000-12-31 00:00:00", "x2026-03-04"}) {
+TEST(DateTime, RejectsMalformedOrImpossibleTexts) {
+    for (const char* text :
+         {"", "2026", "2026-03", "2026-13-01 00:00:00", "2025-02-29 00:00:00", "2026-04-31 00:00:00",
+          "2026-03-04 24:00:00", "2026-03-04 12:60:00", "2026-03-04 12:00:60", "2026-03-04T",
+          "2026-03-0412:00:00", "2026-03/04 12:00:00", "2026-03-04 12:00:00Z", "2026-03-04 12:00:00+09:00",
+          "2026-03-04 12", "26-03-04", "2026-03-04 12:00:00.", "0000-12-31 00:00:00", "x2026-03-04"}) {
         EXPECT_FALSE(DateTime::TryParse(text).has_value()) << text;
     }
     EXPECT_THROW(DateTime::Parse("tomorrow"), engine::ArgumentError);
     EXPECT_THROW(At(2026, 2, 30), engine::ArgumentError);
 }
 
-TEST(DateTime, FormatsThePatternsTheGameWrites)
-{
+TEST(DateTime, FormatsThePatternsTheGameWrites) {
     const DateTime value = At(2026, 1, 9, 8, 5, 3, 7);
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"yyyy-MM-dd HH:mm:ss", "2026-01-09 08:05:03"},
@@ -74,10 +70,10 @@ TEST(DateTime, FormatsThePatternsTheGameWrites)
     EXPECT_EQ(DateTime::MaxValue.ToString("yyyy-MM-dd HH:mm:ss.fff"), "9999-12-31 23:59:59.999");
 }
 
-TEST(DateTime, TextRoundTripsAcrossTheCalendar)
-{
-    for (const char* text : {"1969-12-31 23:59:59.999", "1970-01-01 00:00:00.000", "1900-02-28 12:00:00.000",
-                             "2000-02-29 00:00:00.001", "2100-03-01 06:30:00.500", "0400-02-29 00:00:00.000"}) {
+TEST(DateTime, TextRoundTripsAcrossTheCalendar) {
+    for (const char* text :
+         {"1969-12-31 23:59:59.999", "1970-01-01 00:00:00.000", "1900-02-28 12:00:00.000",
+          "2000-02-29 00:00:00.001", "2100-03-01 06:30:00.500", "0400-02-29 00:00:00.000"}) {
         EXPECT_EQ(DateTime::Parse(text).ToString("yyyy-MM-dd HH:mm:ss.fff"), text);
     }
     EXPECT_EQ(DateTime::Parse("1970-01-01 00:00:01").ToLocalMs(), 1000);
@@ -85,8 +81,7 @@ TEST(DateTime, TextRoundTripsAcrossTheCalendar)
     EXPECT_EQ(DateTime::FromLocalMs(86400000).ToString("yyyy-MM-dd"), "1970-01-02");
 }
 
-TEST(DateTime, ArithmeticCrossesDaysMonthsAndYears)
-{
+TEST(DateTime, ArithmeticCrossesDaysMonthsAndYears) {
     const DateTime start = At(2026, 12, 31, 23, 59, 30);
     EXPECT_EQ(start.AddSeconds(30), At(2027, 1, 1));
     EXPECT_EQ(start.AddSeconds(-90), At(2026, 12, 31, 23, 58, 0));
@@ -102,8 +97,7 @@ TEST(DateTime, ArithmeticCrossesDaysMonthsAndYears)
     EXPECT_THROW(DateTime::MinValue.AddDays(1e300), engine::ArgumentError);
 }
 
-TEST(DateTime, DifferencesAreSignedAndFractional)
-{
+TEST(DateTime, DifferencesAreSignedAndFractional) {
     const DateTime earlier = DateTime::Parse("2026-05-01 10:00:00");
     const DateTime later = DateTime::Parse("2026-05-01 10:10:30.250");
     EXPECT_DOUBLE_EQ(DateTime::TotalSecondsBetween(earlier, later), 630.25);
@@ -115,8 +109,7 @@ TEST(DateTime, DifferencesAreSignedAndFractional)
     EXPECT_LT(DateTime(), earlier);
 }
 
-TEST(DateTime, FieldsReadBackFromTheValue)
-{
+TEST(DateTime, FieldsReadBackFromTheValue) {
     const DateTime value = DateTime::Parse("1969-07-20 20:17:40.123");
     EXPECT_EQ(value.Year(), 1969);
     EXPECT_EQ(value.Month(), 7);
@@ -127,8 +120,7 @@ TEST(DateTime, FieldsReadBackFromTheValue)
     EXPECT_EQ(value.Millisecond(), 123);
 }
 
-TEST(DateTime, NowReadsTheDeviceLocalClock)
-{
+TEST(DateTime, NowReadsTheDeviceLocalClock) {
     const DateTime fixed = DateTime::Parse("2026-08-15 12:34:56.789");
     engine::DeviceClock::SetFixed(fixed.ToLocalMs(), 9 * 3600 * 1000);
     EXPECT_EQ(DateTime::Now(), fixed);

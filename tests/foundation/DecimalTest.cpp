@@ -18,8 +18,8 @@ struct BinaryCase {
     const char* expected;
 };
 
-void ExpectAll(const std::vector<BinaryCase>& cases, Decimal (*op)(const Decimal&, const Decimal&), const char* name)
-{
+void ExpectAll(const std::vector<BinaryCase>& cases, Decimal (*op)(const Decimal&, const Decimal&),
+               const char* name) {
     for (const auto& c : cases) {
         EXPECT_EQ(op(D(c.a), D(c.b)).ToString(), c.expected) << c.a << " " << name << " " << c.b;
     }
@@ -32,94 +32,96 @@ Decimal Div(const Decimal& a, const Decimal& b) { return a / b; }
 
 } // namespace
 
-TEST(Decimal, SumsAreExactAtTheLargerScale)
-{
-    ExpectAll({
-                  {"1.5", "2.25", "3.75"},
-                  {"1.50", "1", "2.50"},
-                  {"0.1", "0.2", "0.3"},
-                  {"-0.5", "0.5", "0.0"},
-                  {"-1.25", "-0.75", "-2.00"},
-                  {"1", "0.0000000000000000000000000001", "1.0000000000000000000000000001"},
-                  {"123456789012345678", "0.0000000001", "123456789012345678.0000000001"},
-              },
-              Add, "+");
-    ExpectAll({
-                  {"1", "0.01", "0.99"},
-                  {"2.5", "3", "-0.5"},
-                  {"-2.5", "-3", "0.5"},
-                  {"1", "0.0000000000000000000000000001", "0.9999999999999999999999999999"},
-              },
-              Sub, "-");
+TEST(Decimal, SumsAreExactAtTheLargerScale) {
+    ExpectAll(
+        {
+            {"1.5", "2.25", "3.75"},
+            {"1.50", "1", "2.50"},
+            {"0.1", "0.2", "0.3"},
+            {"-0.5", "0.5", "0.0"},
+            {"-1.25", "-0.75", "-2.00"},
+            {"1", "0.0000000000000000000000000001", "1.0000000000000000000000000001"},
+            {"123456789012345678", "0.0000000001", "123456789012345678.0000000001"},
+        },
+        Add, "+");
+    ExpectAll(
+        {
+            {"1", "0.01", "0.99"},
+            {"2.5", "3", "-0.5"},
+            {"-2.5", "-3", "0.5"},
+            {"1", "0.0000000000000000000000000001", "0.9999999999999999999999999999"},
+        },
+        Sub, "-");
 }
 
-TEST(Decimal, SumsThatDoNotFitRoundHalfToEvenAtTheLargestFittingScale)
-{
-    ExpectAll({
-                  // 10 followed by 28 places needs 97 bits, so one place goes.
-                  {"10", "0.0000000000000000000000000001", "10.000000000000000000000000000"},
-                  {"10", "0.0000000000000000000000000005", "10.000000000000000000000000000"},
-                  {"10", "0.0000000000000000000000000015", "10.000000000000000000000000002"},
-                  {"10", "0.0000000000000000000000000006", "10.000000000000000000000000001"},
-                  {"79228162514264337593543950335", "0.4", "79228162514264337593543950335"},
-                  {"79228162514264337593543950334", "0.5", "79228162514264337593543950334"},
-              },
-              Add, "+");
+TEST(Decimal, SumsThatDoNotFitRoundHalfToEvenAtTheLargestFittingScale) {
+    ExpectAll(
+        {
+            // 10 followed by 28 places needs 97 bits, so one place goes.
+            {"10", "0.0000000000000000000000000001", "10.000000000000000000000000000"},
+            {"10", "0.0000000000000000000000000005", "10.000000000000000000000000000"},
+            {"10", "0.0000000000000000000000000015", "10.000000000000000000000000002"},
+            {"10", "0.0000000000000000000000000006", "10.000000000000000000000000001"},
+            {"79228162514264337593543950335", "0.4", "79228162514264337593543950335"},
+            {"79228162514264337593543950334", "0.5", "79228162514264337593543950334"},
+        },
+        Add, "+");
 }
 
-TEST(Decimal, ProductsAddScalesAndRoundOnlyWhenNeeded)
-{
-    ExpectAll({
-                  {"1.5", "1.5", "2.25"},
-                  {"1.10", "2", "2.20"},
-                  {"0.05", "1.2", "0.060"},
-                  {"-2", "0.5", "-1.0"},
-                  {"0", "-1.5", "0.0"},
-                  {"5", "1.1", "5.5"},
-                  {"5.5", "1.333", "7.3315"},
-                  {"7.3315", "1.05", "7.698075"},
-                  {"0.1234567890123456789012345678", "0.1", "0.0123456789012345678901234568"},
-                  {"0.0000000000000000000000000025", "0.1", "0.0000000000000000000000000002"},
-                  {"0.0000000000000000000000000035", "0.1", "0.0000000000000000000000000004"},
-                  {"0.0000000000000000000000000001", "0.0000000000000000000000000001", "0.0000000000000000000000000000"},
-                  {"79228162514264337593543950335", "0.5", "39614081257132168796771975168"},
-                  {"79228162514264337593543950335", "1", "79228162514264337593543950335"},
-                  {"4294967296", "4294967296", "18446744073709551616"},
-                  {"18446744073709551616", "4294967295", "79228162495817593519834398720"},
-                  {"1.2345678901234567890123456789", "1.2345678901234567890123456789", "1.5241578753238836750495351563"},
-              },
-              Mul, "*");
+TEST(Decimal, ProductsAddScalesAndRoundOnlyWhenNeeded) {
+    ExpectAll(
+        {
+            {"1.5", "1.5", "2.25"},
+            {"1.10", "2", "2.20"},
+            {"0.05", "1.2", "0.060"},
+            {"-2", "0.5", "-1.0"},
+            {"0", "-1.5", "0.0"},
+            {"5", "1.1", "5.5"},
+            {"5.5", "1.333", "7.3315"},
+            {"7.3315", "1.05", "7.698075"},
+            {"0.1234567890123456789012345678", "0.1", "0.0123456789012345678901234568"},
+            {"0.0000000000000000000000000025", "0.1", "0.0000000000000000000000000002"},
+            {"0.0000000000000000000000000035", "0.1", "0.0000000000000000000000000004"},
+            {"0.0000000000000000000000000001", "0.0000000000000000000000000001",
+             "0.0000000000000000000000000000"},
+            {"79228162514264337593543950335", "0.5", "39614081257132168796771975168"},
+            {"79228162514264337593543950335", "1", "79228162514264337593543950335"},
+            {"4294967296", "4294967296", "18446744073709551616"},
+            {"18446744073709551616", "4294967295", "79228162495817593519834398720"},
+            {"1.2345678901234567890123456789", "1.2345678901234567890123456789",
+             "1.5241578753238836750495351563"},
+        },
+        Mul, "*");
 }
 
-TEST(Decimal, QuotientsTakeTheSmallestExactScaleOrAsManyPlacesAsFit)
-{
-    ExpectAll({
-                  {"150", "100", "1.5"},
-                  {"500", "100", "5"},
-                  {"1", "4", "0.25"},
-                  {"1.00", "4", "0.25"},
-                  {"1.000", "4", "0.250"},
-                  {"10", "2.0", "5"},
-                  {"3.0", "1.5", "2"},
-                  {"5", "0.5", "10"},
-                  {"-7", "2", "-3.5"},
-                  {"7", "-0.25", "-28"},
-                  {"0.00", "3", "0.00"},
-                  {"1", "3", "0.3333333333333333333333333333"},
-                  {"2", "3", "0.6666666666666666666666666667"},
-                  {"100", "3", "33.333333333333333333333333333"},
-                  {"1", "0.3", "3.3333333333333333333333333333"},
-                  {"1", "7", "0.1428571428571428571428571429"},
-                  {"79228162514264337593543950335", "3", "26409387504754779197847983445"},
-                  {"79228162514264337593543950335", "79228162514264337593543950335", "1"},
-                  {"0.0000000000000000000000000001", "2", "0.0000000000000000000000000000"},
-                  {"0.0000000000000000000000000003", "2", "0.0000000000000000000000000002"},
-              },
-              Div, "/");
+TEST(Decimal, QuotientsTakeTheSmallestExactScaleOrAsManyPlacesAsFit) {
+    ExpectAll(
+        {
+            {"150", "100", "1.5"},
+            {"500", "100", "5"},
+            {"1", "4", "0.25"},
+            {"1.00", "4", "0.25"},
+            {"1.000", "4", "0.250"},
+            {"10", "2.0", "5"},
+            {"3.0", "1.5", "2"},
+            {"5", "0.5", "10"},
+            {"-7", "2", "-3.5"},
+            {"7", "-0.25", "-28"},
+            {"0.00", "3", "0.00"},
+            {"1", "3", "0.3333333333333333333333333333"},
+            {"2", "3", "0.6666666666666666666666666667"},
+            {"100", "3", "33.333333333333333333333333333"},
+            {"1", "0.3", "3.3333333333333333333333333333"},
+            {"1", "7", "0.1428571428571428571428571429"},
+            {"79228162514264337593543950335", "3", "26409387504754779197847983445"},
+            {"79228162514264337593543950335", "79228162514264337593543950335", "1"},
+            {"0.0000000000000000000000000001", "2", "0.0000000000000000000000000000"},
+            {"0.0000000000000000000000000003", "2", "0.0000000000000000000000000002"},
+        },
+        Div, "/");
 }
 
-TEST(Decimal, OutOfRangeResultsAndDivisionByZeroThrow)
-{
+TEST(Decimal, OutOfRangeResultsAndDivisionByZeroThrow) {
     EXPECT_THROW(Decimal::MaxValue + Decimal(1), DecimalOverflowError);
     EXPECT_THROW(Decimal::MaxValue + D("0.5"), DecimalOverflowError);
     EXPECT_THROW(Decimal::MinValue - D("0.5"), DecimalOverflowError);
@@ -131,8 +133,7 @@ TEST(Decimal, OutOfRangeResultsAndDivisionByZeroThrow)
     EXPECT_EQ((Decimal::MaxValue * D("-1")).ToString(), "-79228162514264337593543950335");
 }
 
-TEST(Decimal, RoundingToIntegers)
-{
+TEST(Decimal, RoundingToIntegers) {
     struct Case {
         const char* value;
         const char* round;
@@ -169,8 +170,7 @@ TEST(Decimal, RoundingToIntegers)
     }
 }
 
-TEST(Decimal, RoundingToPlaces)
-{
+TEST(Decimal, RoundingToPlaces) {
     struct Case {
         const char* value;
         int decimals;
@@ -195,8 +195,7 @@ TEST(Decimal, RoundingToPlaces)
     EXPECT_THROW(Decimal::Round(D("1"), -1), engine::ArgumentError);
 }
 
-TEST(Decimal, ConversionToIntegersTruncatesAndChecksRange)
-{
+TEST(Decimal, ConversionToIntegersTruncatesAndChecksRange) {
     EXPECT_EQ(D("-2.9").ToInt32(), -2);
     EXPECT_EQ(D("2.9").ToInt32(), 2);
     EXPECT_EQ(D("2147483647.9").ToInt32(), 2147483647);
@@ -209,8 +208,7 @@ TEST(Decimal, ConversionToIntegersTruncatesAndChecksRange)
     EXPECT_THROW(Decimal::MaxValue.ToInt64(), DecimalOverflowError);
 }
 
-TEST(Decimal, IntegersConvertExactly)
-{
+TEST(Decimal, IntegersConvertExactly) {
     EXPECT_EQ(Decimal(0).ToString(), "0");
     EXPECT_EQ(Decimal(-42).ToString(), "-42");
     EXPECT_EQ(Decimal(std::numeric_limits<int32_t>::min()).ToString(), "-2147483648");
@@ -220,8 +218,7 @@ TEST(Decimal, IntegersConvertExactly)
     EXPECT_EQ(Decimal(std::numeric_limits<int64_t>::min()).ToInt64(), std::numeric_limits<int64_t>::min());
 }
 
-TEST(Decimal, FloatsEnterAtSevenSignificantDigits)
-{
+TEST(Decimal, FloatsEnterAtSevenSignificantDigits) {
     const float sum = 0.15f + 1.0f;
     const std::vector<std::pair<float, const char*>> cases = {
         {1.15f, "1.15"},
@@ -247,8 +244,7 @@ TEST(Decimal, FloatsEnterAtSevenSignificantDigits)
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::infinity()), DecimalOverflowError);
 }
 
-TEST(Decimal, DoublesEnterAtFifteenSignificantDigits)
-{
+TEST(Decimal, DoublesEnterAtFifteenSignificantDigits) {
     const std::vector<std::pair<double, const char*>> cases = {
         {std::pow(1.2, 4), "2.0736"},
         {1.2 * 1.2 * 1.2, "1.728"},
@@ -265,8 +261,7 @@ TEST(Decimal, DoublesEnterAtFifteenSignificantDigits)
     EXPECT_THROW(Decimal::FromDouble(1e29), DecimalOverflowError);
 }
 
-TEST(Decimal, ConversionToFloatingPointIsNearest)
-{
+TEST(Decimal, ConversionToFloatingPointIsNearest) {
     EXPECT_EQ(D("0.1").ToFloat(), 0.1f);
     EXPECT_EQ(D("1.15").ToFloat(), 1.15f);
     EXPECT_EQ(D("-2.5").ToFloat(), -2.5f);
@@ -279,8 +274,7 @@ TEST(Decimal, ConversionToFloatingPointIsNearest)
     EXPECT_EQ(D("-123456789.123456789").ToDouble(), -123456789.123456789);
 }
 
-TEST(Decimal, ComparisonIgnoresTrailingZeros)
-{
+TEST(Decimal, ComparisonIgnoresTrailingZeros) {
     EXPECT_EQ(D("1.50"), D("1.5"));
     EXPECT_EQ(D("0.00"), Decimal(0));
     EXPECT_EQ(D("-0.0"), Decimal(0));
@@ -294,8 +288,7 @@ TEST(Decimal, ComparisonIgnoresTrailingZeros)
     EXPECT_NE(D("1.0000000000000000000000000001"), Decimal(1));
 }
 
-TEST(Decimal, TextKeepsTheScale)
-{
+TEST(Decimal, TextKeepsTheScale) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"1.50", "1.50"},
         {"-0.5", "-0.5"},
@@ -316,15 +309,15 @@ TEST(Decimal, TextKeepsTheScale)
         EXPECT_EQ(value->ToString(), expected) << text;
     }
     EXPECT_EQ(D("1.50").Scale(), 2);
-    for (const char* bad : {"", " ", "-", ".", "1.2.3", "1e3", "abc", "1 2", "--1", "79228162514264337593543950336"}) {
+    for (const char* bad :
+         {"", " ", "-", ".", "1.2.3", "1e3", "abc", "1 2", "--1", "79228162514264337593543950336"}) {
         EXPECT_FALSE(Decimal::TryParse(bad).has_value()) << bad;
     }
     EXPECT_THROW(D("79228162514264337593543950336"), DecimalOverflowError);
     EXPECT_THROW(D("x"), engine::ArgumentError);
 }
 
-TEST(Decimal, CompoundAssignmentAndNegation)
-{
+TEST(Decimal, CompoundAssignmentAndNegation) {
     Decimal v = 10;
     v += D("0.5");
     v *= 2;

@@ -33,7 +33,8 @@ TEST_F(DefineSettings, ServerUrlsJoinBaseAndPath) {
     };
     const std::vector<Case> cases = {
         {Define::SERVER_URL_GET_AD_INFO(), "https://game.test/api/selfad/getadinfo_android.json"},
-        {Define::SERVER_URL_GET_MAINTENANCE_INFO(), "https://game.test/api/resources/maintenanceinfo_android.php"},
+        {Define::SERVER_URL_GET_MAINTENANCE_INFO(),
+         "https://game.test/api/resources/maintenanceinfo_android.php"},
         {Define::SERVER_URL_GET_GAME_VERSION(), "https://game.test/api/resources/version_android.json"},
         {Define::SERVER_URL_GET_USER_TERMS(), "https://game.test/api/resources/userterms_android.json"},
         {Define::SERVER_URL_GET_SETTING_MENU(), "https://game.test/api/resources/settingmenu_android.json"},
@@ -42,18 +43,22 @@ TEST_F(DefineSettings, ServerUrlsJoinBaseAndPath) {
         {Define::SERVER_URL_GET_SPECIAL_FLGS(), "https://game.test/api/userdata/data/{0}/specialFlgs"},
         {Define::SERVER_URL_POST_VELTRACE_USER_ID(), "https://game.test/api/userdata/postveltraceuserid.php"},
         {Define::SERVER_URL_GET_COMPENSATION(), "https://game.test/api/userdata/getcompensation.php?uid={0}"},
-        {Define::SERVER_URL_GET_COMPENSATION_FILE(), "https://game.test/api/userdata/data/{0}/compensationdata"},
+        {Define::SERVER_URL_GET_COMPENSATION_FILE(),
+         "https://game.test/api/userdata/data/{0}/compensationdata"},
         {Define::SERVER_URL_POST_DATA_TAKEOVER_ID(), "https://game.test/api/userdata/postdatatakeoverid.php"},
         {Define::SERVER_URL_POST_GAMEDATA(), "https://game.test/api/userdata/postgamedata.php"},
-        {Define::SERVER_URL_GET_GAMEDATA(), "https://game.test/api/userdata/getgamedata.php?uid={0}&dataVersion={1}"},
+        {Define::SERVER_URL_GET_GAMEDATA(),
+         "https://game.test/api/userdata/getgamedata.php?uid={0}&dataVersion={1}"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.url, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.url, c.expected);
 }
 
 TEST_F(DefineSettings, GameDataUrlTakesUserIdAndDataVersion) {
     EXPECT_EQ(StringFormat(Define::SERVER_URL_GET_GAMEDATA(), "ab12CD34ef5", Define::DataVersion),
               "https://game.test/api/userdata/getgamedata.php?uid=ab12CD34ef5&dataVersion=2");
-    EXPECT_EQ(StringFormat(Define::SERVER_URL_GET_SPECIAL_FLGS(), "u1"), "https://game.test/api/userdata/data/u1/specialFlgs");
+    EXPECT_EQ(StringFormat(Define::SERVER_URL_GET_SPECIAL_FLGS(), "u1"),
+              "https://game.test/api/userdata/data/u1/specialFlgs");
 }
 
 TEST_F(DefineSettings, PagesShareTextAndSerializerSecretsComeFromSettings) {
@@ -84,7 +89,8 @@ TEST(Define, HyphenGroupsElevenCharacterIds) {
         std::string id;
         std::string shown;
     };
-    for (const Case& c : std::vector<Case>{{"ABCDEFGHIJK", "ABCD-EFGH-IJK"}, {"a1b2c3d4e5f", "a1b2-c3d4-e5f"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"ABCDEFGHIJK", "ABCD-EFGH-IJK"}, {"a1b2c3d4e5f", "a1b2-c3d4-e5f"}}) {
         std::string s = c.id;
         s.insert(8, Define::HYPHEN);
         s.insert(4, Define::HYPHEN);

@@ -12,37 +12,22 @@ namespace {
 Decimal D(std::string_view text) { return Decimal::Parse(text); }
 
 struct PatternCase {
-    const char* value;  // decimal text
+    const char* value; // decimal text
     const char* pattern;
     const char* expected;
 };
 
 } // namespace
 
-TEST(FormatNumber, CustomPatternsRoundHalfAwayFromZero)
-{
+TEST(FormatNumber, CustomPatternsRoundHalfAwayFromZero) {
     const std::vector<PatternCase> cases = {
-        {"0.125", "0.00", "0.13"},
-        {"-0.125", "0.00", "-0.13"},
-        {"2.5", "0", "3"},
-        {"-2.5", "0", "-3"},
-        {"5", "00", "05"},
-        {"123", "00", "123"},
-        {"1.05", "0.0", "1.1"},
-        {"1.04", "0.0", "1.0"},
-        {"3", "0.0", "3.0"},
-        {"1.25", "0.#", "1.3"},
-        {"1.0", "0.#", "1"},
-        {"0.04", "0.#", "0"},
-        {"12.34", "0.#", "12.3"},
-        {"0.5", "#", "1"},
-        {"0", "#", ""},
-        {"0.999", "0.00", "1.00"},
-        {"99.96", "0.0", "100.0"},
-        {"0.5", ".00", ".50"},
-        {"1.5", ".00", "1.50"},
-        {"0.25", "0%", "25%"},
-        {"7", "'#'0", "#7"},
+        {"0.125", "0.00", "0.13"}, {"-0.125", "0.00", "-0.13"}, {"2.5", "0", "3"},
+        {"-2.5", "0", "-3"},       {"5", "00", "05"},           {"123", "00", "123"},
+        {"1.05", "0.0", "1.1"},    {"1.04", "0.0", "1.0"},      {"3", "0.0", "3.0"},
+        {"1.25", "0.#", "1.3"},    {"1.0", "0.#", "1"},         {"0.04", "0.#", "0"},
+        {"12.34", "0.#", "12.3"},  {"0.5", "#", "1"},           {"0", "#", ""},
+        {"0.999", "0.00", "1.00"}, {"99.96", "0.0", "100.0"},   {"0.5", ".00", ".50"},
+        {"1.5", ".00", "1.50"},    {"0.25", "0%", "25%"},       {"7", "'#'0", "#7"},
         {"7", "\\#0", "#7"},
     };
     for (const auto& c : cases) {
@@ -50,8 +35,7 @@ TEST(FormatNumber, CustomPatternsRoundHalfAwayFromZero)
     }
 }
 
-TEST(FormatNumber, SectionsChooseSignTextAndZero)
-{
+TEST(FormatNumber, SectionsChooseSignTextAndZero) {
     const std::vector<PatternCase> cases = {
         {"3", "+#;-#;0", "+3"},
         {"-3", "+#;-#;0", "-3"},
@@ -79,8 +63,7 @@ TEST(FormatNumber, SectionsChooseSignTextAndZero)
     }
 }
 
-TEST(FormatNumber, FloatsAndDoublesRoundFromTheirShortDecimalForm)
-{
+TEST(FormatNumber, FloatsAndDoublesRoundFromTheirShortDecimalForm) {
     EXPECT_EQ(FormatNumber(0.125f, "0.00"), "0.13");
     EXPECT_EQ(FormatNumber(0.125, "0.00"), "0.13");
     // 1.15f is 1.14999997... in binary; at 7 digits it is 1.15, which rounds up.
@@ -93,16 +76,14 @@ TEST(FormatNumber, FloatsAndDoublesRoundFromTheirShortDecimalForm)
     EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "0.0"), "-Infinity");
 }
 
-TEST(FormatNumber, IntegersThroughPatterns)
-{
+TEST(FormatNumber, IntegersThroughPatterns) {
     EXPECT_EQ(FormatNumber(7, "00"), "07");
     EXPECT_EQ(FormatNumber(-12, "+#;-#;0"), "-12");
     EXPECT_EQ(FormatNumber(std::numeric_limits<int64_t>::min(), "0"), "-9223372036854775808");
     EXPECT_EQ(FormatNumber(std::numeric_limits<uint64_t>::max(), "0"), "18446744073709551615");
 }
 
-TEST(FormatNumber, PercentMultipliesByHundredAndGroups)
-{
+TEST(FormatNumber, PercentMultipliesByHundredAndGroups) {
     EXPECT_EQ(FormatNumber(D("1.5"), "P0"), "150%");
     EXPECT_EQ(FormatNumber(D("1.255"), "P0"), "126%");
     EXPECT_EQ(FormatNumber(D("0.005"), "P0"), "1%");
@@ -115,8 +96,7 @@ TEST(FormatNumber, PercentMultipliesByHundredAndGroups)
     EXPECT_THROW(FormatNumber(1, "X"), engine::ArgumentError);
 }
 
-TEST(FormatNumber, PlainFormsOfEachKind)
-{
+TEST(FormatNumber, PlainFormsOfEachKind) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {FormatNumber(100.0f, ""), "100"},
         {FormatNumber(99.7f, ""), "99.7"},
@@ -141,8 +121,7 @@ TEST(FormatNumber, PlainFormsOfEachKind)
     }
 }
 
-TEST(StringFormat, FillsPlaceholdersByIndex)
-{
+TEST(StringFormat, FillsPlaceholdersByIndex) {
     EXPECT_EQ(StringFormat("{0} 階層{1}/{2}", "草原", 3, 10), "草原 階層3/10");
     EXPECT_EQ(StringFormat("{1}{0}{1}", std::string("a"), std::string_view("b")), "bab");
     EXPECT_EQ(StringFormat("{0:0.00}%", 0.125f), "0.13%");
@@ -158,8 +137,7 @@ TEST(StringFormat, FillsPlaceholdersByIndex)
     EXPECT_EQ(StringFormat("no placeholders"), "no placeholders");
 }
 
-TEST(StringFormat, BracesEscapeAndBadPlaceholdersStayLiteral)
-{
+TEST(StringFormat, BracesEscapeAndBadPlaceholdersStayLiteral) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"{{0}} is {0}", "{0} is 7"},
         {"}}{{", "}{"},

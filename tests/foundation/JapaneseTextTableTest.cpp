@@ -22,7 +22,8 @@ std::string ReadShippedTable() {
     return ss.str();
 }
 
-std::map<std::string, std::string> ParseLines(const std::string& content, std::map<std::string, int>& counts) {
+std::map<std::string, std::string> ParseLines(const std::string& content,
+                                              std::map<std::string, int>& counts) {
     std::map<std::string, std::string> texts;
     std::istringstream in(content);
     std::string line;
@@ -41,7 +42,8 @@ std::map<std::string, std::string> ParseLines(const std::string& content, std::m
 std::set<int> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{(\d+)(:[^{}]*)?\})");
     std::set<int> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it) {
         found.insert(std::stoi((*it)[1].str()));
     }
     return found;
@@ -96,7 +98,8 @@ TEST(JapaneseTextTable, PlaceholdersMatchWhatCallersPass) {
             continue;
         }
         EXPECT_EQ(found, it->second.shown) << key;
-        for (int index : found) EXPECT_LT(index, it->second.argCount) << key;
+        for (int index : found)
+            EXPECT_LT(index, it->second.argCount) << key;
     }
 }
 
@@ -120,7 +123,8 @@ TEST(JapaneseTextTable, LoadsThroughTheTextManager) {
     EXPECT_EQ(TextManager::Get(TextManager::KEY::LABEL_OK), "OK");
     EXPECT_NE(TextManager::Get(TextManager::KEY::DESC_USER_INFO).find("{0}\n"), std::string::npos);
     EXPECT_EQ(TextManager::Get(TextManager::KEY::DESC_USER_INFO).find("\\n"), std::string::npos);
-    for (std::string_view key : TextManager::KeyNames()) EXPECT_NE(TextManager::Get(key), key);
+    for (std::string_view key : TextManager::KeyNames())
+        EXPECT_NE(TextManager::Get(key), key);
     TextManager::Reset();
     engine::Paths::Reset();
 }

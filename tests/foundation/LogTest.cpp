@@ -29,7 +29,8 @@ TEST_F(CapturedLog, ErrorLinesAreFencedAtTheInformationLevel) {
     EXPECT_EQ(mEntries[0].text, "==========");
     EXPECT_EQ(mEntries[1].text, "RankUpDialogController#OnSetView itemId=5");
     EXPECT_EQ(mEntries[2].text, "==========");
-    for (const auto& e : mEntries) EXPECT_EQ(e.kind, engine::LogKind::Info);
+    for (const auto& e : mEntries)
+        EXPECT_EQ(e.kind, engine::LogKind::Info);
 }
 
 TEST_F(CapturedLog, InfoLinesFollowTheDebugSwitch) {

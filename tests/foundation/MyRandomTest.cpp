@@ -50,15 +50,13 @@ TEST_F(ScriptedDraws, VariabilityAveragesDrawsInSinglePrecision) {
     // Draws are Get(2 × percent + 1); the jitter is the draw minus percent. −59 and −59 from 100
     // lands a hair above 41 in float, so the ceiling is 42.
     const std::vector<Case> cases = {
-        {100, 80, 21, 21, 42},
-        {10, 80, 0, 0, 2},
-        {10, 80, 160, 160, 18},
-        {10, 80, 80, 80, 10},
-        {100, 20, 0, 40, 100},
+        {100, 80, 21, 21, 42}, {10, 80, 0, 0, 2},     {10, 80, 160, 160, 18},
+        {10, 80, 80, 80, 10},  {100, 20, 0, 40, 100},
     };
     for (const Case& c : cases) {
         mScript.Push(c.draw1).Push(c.draw2);
-        EXPECT_EQ(MyVariability::Get(c.seed, c.percent), c.expected) << c.seed << " " << c.draw1 << " " << c.draw2;
+        EXPECT_EQ(MyVariability::Get(c.seed, c.percent), c.expected)
+            << c.seed << " " << c.draw1 << " " << c.draw2;
     }
     EXPECT_TRUE(mScript.IsExhausted());
 }

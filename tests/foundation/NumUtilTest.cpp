@@ -24,7 +24,8 @@ TEST(NumUtil, AddNumSaturatesInsteadOfWrapping) {
         {INT64_MIN, 0, INT64_MIN},
         {0, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumUtil::AddNum(c.num, c.add), c.expected) << c.num << " + " << c.add;
+    for (const Case& c : cases)
+        EXPECT_EQ(NumUtil::AddNum(c.num, c.add), c.expected) << c.num << " + " << c.add;
 }
 
 TEST(NumUtil, CheckThresholdClamps) {

@@ -53,7 +53,8 @@ TEST(ResourceManagerPaths, FollowTheFolderOfEachKind) {
         {ResourceManager::MultiItemTableInfoIconPath(3, 0), "Sprites/Icon/Menu/attack"},
         {ResourceManager::MultiItemTableInfoIconPath(3, 1), "Sprites/Icon/Menu/slot"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.path, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.path, c.expected);
 }
 
 // A temporary asset root with a few pictures in it.

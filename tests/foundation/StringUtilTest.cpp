@@ -24,7 +24,8 @@ TEST(StringUtil, ParsesNumberLists) {
         {" 4 .\t-2.+9 ", {4, -2, 9}},
         {"-2147483648.2147483647", {INT32_MIN, INT32_MAX}},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringUtil::ParseNumsArrayStringToIntList(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtil::ParseNumsArrayStringToIntList(c.text), c.expected) << c.text;
 }
 
 TEST(StringUtil, BadListPartRaises) {
@@ -34,7 +35,8 @@ TEST(StringUtil, BadListPartRaises) {
 }
 
 TEST(StringUtil, ParsesWithOtherSeparatorAndLongValues) {
-    EXPECT_EQ(StringUtil::ParseNumsArrayStringToIntList("101:5", Define::CHAR_COLON), (std::vector<int>{101, 5}));
+    EXPECT_EQ(StringUtil::ParseNumsArrayStringToIntList("101:5", Define::CHAR_COLON),
+              (std::vector<int>{101, 5}));
     EXPECT_EQ(StringUtil::ParseNumsArrayStringToLongList("9223372036854775807.-9223372036854775808"),
               (std::vector<int64_t>{INT64_MAX, INT64_MIN}));
     EXPECT_THROW(StringUtil::ParseNumsArrayStringToLongList("9223372036854775808"), NumberFormatError);
@@ -65,7 +67,8 @@ TEST(StringUtil, RoundNumCapsAtDigits) {
         {19, INT64_MAX, "9223372036854775807"},
         {40, INT64_MAX, "9223372036854775807"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringUtil::RoundNum(c.digits, c.num), c.expected) << c.digits << " " << c.num;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtil::RoundNum(c.digits, c.num), c.expected) << c.digits << " " << c.num;
 }
 
 TEST(StringUtil, AddNumCodeSignsNonZero) {

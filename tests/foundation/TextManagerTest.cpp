@@ -43,10 +43,11 @@ protected:
 };
 
 TEST_F(TextTable, ReadsTabSeparatedLinesWithLineBreakEscapes) {
-    WriteTable("LABEL_OK\tはい\r\n"
-               "LABEL_CLOSE\t閉じる\textra\tmore\n"
-               "DESC_PLEASE_WAIT\t少々\\nお待ちください\n"
-               "LABEL_YES\t\\\\n と \\t\n");
+    WriteTable(
+        "LABEL_OK\tはい\r\n"
+        "LABEL_CLOSE\t閉じる\textra\tmore\n"
+        "DESC_PLEASE_WAIT\t少々\\nお待ちください\n"
+        "LABEL_YES\t\\\\n と \\t\n");
     TextManager::Init(TextManager::LANGUAGE::JAPANESE);
     EXPECT_EQ(TextManager::Get(TextManager::KEY::LABEL_OK), "はい");
     EXPECT_EQ(TextManager::Get(TextManager::KEY::LABEL_CLOSE), "閉じる");

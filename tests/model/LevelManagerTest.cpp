@@ -11,15 +11,13 @@ namespace {
 
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LevelManager::sNowLevel = -1;
         LevelManager::sNextExp = -1;
     }
 };
 
-TEST_F(LevelManagerTest, CurveValues)
-{
+TEST_F(LevelManagerTest, CurveValues) {
     struct Row {
         int level;
         int64_t next, total;
@@ -47,8 +45,7 @@ TEST_F(LevelManagerTest, CurveValues)
 
 // Every total walks the curve from level 1, so the 2500 of them are shared out over threads;
 // GetTotalExp keeps no state, unlike GetNextLevelExp, which stays on this thread.
-std::vector<int64_t> TotalsUpToCap()
-{
+std::vector<int64_t> TotalsUpToCap() {
     const int count = LevelManager::PLAYER_LEVEL_CAP;
     std::vector<int64_t> totals(count + 1);
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -66,8 +63,7 @@ std::vector<int64_t> TotalsUpToCap()
     return totals;
 }
 
-TEST_F(LevelManagerTest, TotalGrowsByEachLevelsNeed)
-{
+TEST_F(LevelManagerTest, TotalGrowsByEachLevelsNeed) {
     const std::vector<int64_t> totals = TotalsUpToCap();
     int firstMismatch = 0;
     for (int level = 1; level < LevelManager::PLAYER_LEVEL_CAP && firstMismatch == 0; ++level) {
@@ -78,15 +74,13 @@ TEST_F(LevelManagerTest, TotalGrowsByEachLevelsNeed)
     EXPECT_EQ(firstMismatch, 0);
 }
 
-TEST_F(LevelManagerTest, CapAt2500)
-{
+TEST_F(LevelManagerTest, CapAt2500) {
     EXPECT_FALSE(LevelManager::IsLevelCap(2499));
     EXPECT_TRUE(LevelManager::IsLevelCap(2500));
     EXPECT_TRUE(LevelManager::IsLevelCap(2501));
 }
 
-TEST_F(LevelManagerTest, RepeatedLevelIsAnsweredFromTheCache)
-{
+TEST_F(LevelManagerTest, RepeatedLevelIsAnsweredFromTheCache) {
     const int64_t level7 = LevelManager::GetNextLevelExp(7);
     EXPECT_EQ(level7, 82);
     EXPECT_EQ(LevelManager::sNowLevel, 7);
@@ -100,8 +94,7 @@ TEST_F(LevelManagerTest, RepeatedLevelIsAnsweredFromTheCache)
     EXPECT_EQ(LevelManager::GetNextLevelExp(7), 82);
 }
 
-TEST_F(LevelManagerTest, TotalNeitherReadsNorChangesTheCache)
-{
+TEST_F(LevelManagerTest, TotalNeitherReadsNorChangesTheCache) {
     LevelManager::GetNextLevelExp(7);
     LevelManager::sNextExp = 12345;
     EXPECT_EQ(LevelManager::GetTotalExp(8), 317);
@@ -109,8 +102,7 @@ TEST_F(LevelManagerTest, TotalNeitherReadsNorChangesTheCache)
     EXPECT_EQ(LevelManager::sNextExp, 12345);
 }
 
-TEST_F(LevelManagerTest, CurveBeyondSixtyFourBitsGivesTheExperienceCap)
-{
+TEST_F(LevelManagerTest, CurveBeyondSixtyFourBitsGivesTheExperienceCap) {
     constexpr int64_t MAX_EXP = std::numeric_limits<int64_t>::max();
     EXPECT_EQ(LevelManager::GetNextLevelExp(9597), 9201657512575531074);
     EXPECT_EQ(LevelManager::GetNextLevelExp(9598), MAX_EXP);

@@ -9,8 +9,7 @@ namespace {
 
 constexpr int64_t MAX_NUM = std::numeric_limits<int64_t>::max();
 
-TEST(LimitBreakInfo, CountsGrowByTwentyPercentPerBreakEachRoundedUp)
-{
+TEST(LimitBreakInfo, CountsGrowByTwentyPercentPerBreakEachRoundedUp) {
     struct Case {
         int limit, cls;
         int64_t main, sub, special;
@@ -32,8 +31,7 @@ TEST(LimitBreakInfo, CountsGrowByTwentyPercentPerBreakEachRoundedUp)
     EXPECT_EQ(LimitBreakInfo::GetNum(1, 3, 0), 4);
 }
 
-TEST(LimitBreakInfo, SpecialCountsByClassAndLimit)
-{
+TEST(LimitBreakInfo, SpecialCountsByClassAndLimit) {
     const std::vector<std::vector<int64_t>> expected{
         {2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 10},
         {2, 3, 3, 4, 4, 5, 6, 7, 8, 10, 12},
@@ -48,15 +46,13 @@ TEST(LimitBreakInfo, SpecialCountsByClassAndLimit)
     }
 }
 
-TEST(LimitBreakInfo, AlwaysCertain)
-{
+TEST(LimitBreakInfo, AlwaysCertain) {
     for (int level : {0, 100, -5, 12345}) {
         EXPECT_EQ(LimitBreakInfo::GetSuccessPercent(level), 10000);
     }
 }
 
-TEST(LimitBreakInfo, CountsBeyondSixtyFourBitsBecomeTheStockCap)
-{
+TEST(LimitBreakInfo, CountsBeyondSixtyFourBitsBecomeTheStockCap) {
     // The main count leaves the range in its 184th growth step, the sub count in its 186th.
     EXPECT_EQ(LimitBreakInfo::GetNum(25000, 183, 0), 7728980015785511124);
     EXPECT_EQ(LimitBreakInfo::GetNum(25000, 184, 0), MAX_NUM);

@@ -21,8 +21,7 @@ protected:
     MyLib::MyLottery<std::string> mLottery;
 };
 
-TEST_F(MyLotteryTest, PositionsWeighTheirSquare)
-{
+TEST_F(MyLotteryTest, PositionsWeighTheirSquare) {
     const std::vector<std::string> list{"a", "b", "c"};
     std::map<std::string, int> hits;
     for (int r = 0; r < 14; ++r) {
@@ -37,8 +36,7 @@ TEST_F(MyLotteryTest, PositionsWeighTheirSquare)
     EXPECT_EQ(hits["c"], 9);
 }
 
-TEST_F(MyLotteryTest, ReverseFavoursTheFirstAndLeavesTheListAlone)
-{
+TEST_F(MyLotteryTest, ReverseFavoursTheFirstAndLeavesTheListAlone) {
     const std::vector<std::string> list{"a", "b"};
     mScript->Push(0).Push(1).Push(4).Push(0).Push(4);
     EXPECT_EQ(mLottery.RouletteReverse(list), "b");
@@ -50,8 +48,7 @@ TEST_F(MyLotteryTest, ReverseFavoursTheFirstAndLeavesTheListAlone)
     EXPECT_EQ(list, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(MyLotteryTest, EmptyListGivesTheDefaultWithoutADraw)
-{
+TEST_F(MyLotteryTest, EmptyListGivesTheDefaultWithoutADraw) {
     EXPECT_EQ(mLottery.Roulette({}), "");
     EXPECT_EQ(mLottery.RouletteReverse({}), "");
     MyLib::MyLottery<const int*> pointers;
@@ -59,15 +56,13 @@ TEST_F(MyLotteryTest, EmptyListGivesTheDefaultWithoutADraw)
     EXPECT_TRUE(mScript->IsExhausted());
 }
 
-TEST_F(MyLotteryTest, SingleElementAlwaysWins)
-{
+TEST_F(MyLotteryTest, SingleElementAlwaysWins) {
     mScript->Push(0);
     EXPECT_EQ(mLottery.Roulette({"only"}), "only");
     EXPECT_TRUE(mScript->IsExhausted());
 }
 
-TEST_F(MyLotteryTest, ListBeyondOneDrawIsRefused)
-{
+TEST_F(MyLotteryTest, ListBeyondOneDrawIsRefused) {
     // 1860 elements weigh 2 146 682 110 in all, still one 32-bit draw; 1861 do not.
     std::vector<int> list(1860);
     std::iota(list.begin(), list.end(), 1);

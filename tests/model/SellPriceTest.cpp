@@ -12,8 +12,7 @@ struct SellCase {
     int64_t expected;
 };
 
-TEST(SellPrice, GrowthFactorsMultiplyExactlyAndOnlyTheProductIsRoundedUp)
-{
+TEST(SellPrice, GrowthFactorsMultiplyExactlyAndOnlyTheProductIsRoundedUp) {
     const Decimal half = Decimal::FromParts(5, 1, false);
     const std::vector<SellCase> cases{
         {10, 0, 0, 0, 0, 1, 5},
@@ -22,8 +21,8 @@ TEST(SellPrice, GrowthFactorsMultiplyExactlyAndOnlyTheProductIsRoundedUp)
         {10, 1, 10, 1, 5, 1, 8},      // 5 · 1.1 · 1.333 · 1.05 = 7.698075
         {100, 3, 100, 3, 30, 1, 187}, // 186.6605
         {0, 3, 100, 3, 30, 1, 0},
-        {2, 0, 0, 0, 0, 1, 1},        // exactly 1 stays 1
-        {1, 0, 0, 0, 0, half, 1},     // 0.25
+        {2, 0, 0, 0, 0, 1, 1},    // exactly 1 stays 1
+        {1, 0, 0, 0, 0, half, 1}, // 0.25
         // A limit break weighs as 101 levels: 50 · 1.303 = 65.15 either way.
         {100, 0, 0, 1, 0, 1, 66},
         {100, 0, 101, 0, 0, 1, 66},
@@ -36,8 +35,7 @@ TEST(SellPrice, GrowthFactorsMultiplyExactlyAndOnlyTheProductIsRoundedUp)
     }
 }
 
-TEST(SellPrice, HugeLimitBreakCountDoesNotWrapTheLevelSum)
-{
+TEST(SellPrice, HugeLimitBreakCountDoesNotWrapTheLevelSum) {
     // 101 · 30 000 000 passes the 32-bit range; the price must still grow with it.
     EXPECT_EQ(SellPrice::Get(2, 0, 0, 30000000, 0, 1), 9090001);
 }

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(StageInfo, StartsEmptyAndDrawsTheIconOnlyForAPositiveId)
-{
+TEST(StageInfo, StartsEmptyAndDrawsTheIconOnlyForAPositiveId) {
     StageInfo info;
     EXPECT_EQ(info.mId, 0);
     EXPECT_EQ(info.mImageId, 0);

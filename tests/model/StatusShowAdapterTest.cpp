@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(StatusShowAdapter, StatusScreenTexts)
-{
+TEST(StatusShowAdapter, StatusScreenTexts) {
     Status status;
     status.hp = 1234;
     status.mp = 56;
@@ -56,8 +55,7 @@ TEST(StatusShowAdapter, StatusScreenTexts)
     EXPECT_EQ(adapter.CriticalDamageRate().back(), '%');
 }
 
-TEST(StatusShowAdapter, KeepsItsOwnCopy)
-{
+TEST(StatusShowAdapter, KeepsItsOwnCopy) {
     Status status;
     status.hp = 10;
     const StatusShowAdapter adapter(status);

@@ -27,8 +27,7 @@
 
 namespace {
 
-StatusKindMasterData Kind(int id, int nameId, int descriptionId, int kind, bool positive, bool correctAble)
-{
+StatusKindMasterData Kind(int id, int nameId, int descriptionId, int kind, bool positive, bool correctAble) {
     StatusKindMasterData data;
     data.id = id;
     data.nameId = nameId;
@@ -39,8 +38,7 @@ StatusKindMasterData Kind(int id, int nameId, int descriptionId, int kind, bool 
     return data;
 }
 
-OptionMasterData Option(int statusKindId, int minValue, int maxValue, int realCorrect, int weight)
-{
+OptionMasterData Option(int statusKindId, int minValue, int maxValue, int realCorrect, int weight) {
     OptionMasterData data;
     data.statusKindId = statusKindId;
     data.minValue = minValue;
@@ -52,8 +50,7 @@ OptionMasterData Option(int statusKindId, int minValue, int maxValue, int realCo
 }
 
 template <class Row>
-Row Weighted(int id, int weight)
-{
+Row Weighted(int id, int weight) {
     Row row;
     row.id = id;
     row.weight = weight;
@@ -65,8 +62,7 @@ Row Weighted(int id, int weight)
 // are the display names.
 class StatusUtilTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         std::string pattern = (std::filesystem::temp_directory_path() / "status-util-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
@@ -83,9 +79,16 @@ protected:
                     Kind(104, 9104, 5251, 2, true, false), Kind(131, 9131, 5255, 5, false, false),
                     Kind(7, 9007, 5260, 1, true, false), Kind(8, 9008, 5251, 1, true, false)});
         std::vector<TextMasterData> texts;
-        for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
-                 {9001, "体力"}, {9003, "腕力"}, {9021, "毒耐性"}, {9061, "攻撃間隔"}, {9062, "攻撃回数"},
-                 {9066, "会心率"}, {9104, "追加素材"}, {9131, "常時暗闇"}, {9007, "壊れた書式"}, {9008, "{1}の力"}}) {
+        for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{9001, "体力"},
+                                                                               {9003, "腕力"},
+                                                                               {9021, "毒耐性"},
+                                                                               {9061, "攻撃間隔"},
+                                                                               {9062, "攻撃回数"},
+                                                                               {9066, "会心率"},
+                                                                               {9104, "追加素材"},
+                                                                               {9131, "常時暗闇"},
+                                                                               {9007, "壊れた書式"},
+                                                                               {9008, "{1}の力"}}) {
             TextMasterData text;
             text.id = id;
             text.define = name;
@@ -97,7 +100,8 @@ protected:
                     Weighted<MaterialMasterData>(13, 2)});
         Insert(db, {Weighted<NicknameMasterData>(37, 1), Weighted<NicknameMasterData>(125, 3),
                     Weighted<NicknameMasterData>(126, 2), Weighted<NicknameMasterData>(140, 2)});
-        Insert(db, {Weighted<SkillChipCustomizeMasterData>(1, 5), Weighted<SkillChipCustomizeMasterData>(2, 5)});
+        Insert(db,
+               {Weighted<SkillChipCustomizeMasterData>(1, 5), Weighted<SkillChipCustomizeMasterData>(2, 5)});
         MemberMasterData member;
         member.id = 7;
         member.chipId = 55;
@@ -111,8 +115,7 @@ protected:
         TextManager::Reset();
     }
 
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         MyDatabase::Instance().CloseTables();
         std::error_code ignored;
         std::filesystem::remove_all(sDir, ignored);
@@ -121,8 +124,7 @@ protected:
     void SetUp() override { mScript = &engine::Random::UseScripted(); }
     void TearDown() override { engine::Random::UseDefaultSource(); }
 
-    static void CreateTables(SqliteDatabase& db)
-    {
+    static void CreateTables(SqliteDatabase& db) {
         db.ExecuteNonQuery(StatusKindMasterData::Schema().CreateTableSql());
         db.ExecuteNonQuery(TextMasterData::Schema().CreateTableSql());
         db.ExecuteNonQuery(OptionMasterData::Schema().CreateTableSql());
@@ -134,16 +136,14 @@ protected:
     }
 
     template <class Row>
-    static void Insert(SqliteDatabase& db, const std::vector<Row>& rows)
-    {
+    static void Insert(SqliteDatabase& db, const std::vector<Row>& rows) {
         for (const Row& row : rows) {
             db.ExecuteNonQuery(Row::Schema().ReplaceSql(), Row::Schema().Values(row));
         }
     }
 
     template <class Row>
-    static void Insert(SqliteDatabase& db, std::initializer_list<Row> rows)
-    {
+    static void Insert(SqliteDatabase& db, std::initializer_list<Row> rows) {
         Insert(db, std::vector<Row>(rows));
     }
 
@@ -151,8 +151,7 @@ protected:
     engine::ScriptedRandom* mScript = nullptr;
 };
 
-TEST(StatusUtilValues, GrowingKindFollowsLevelLimitRankAndGrade)
-{
+TEST(StatusUtilValues, GrowingKindFollowsLevelLimitRankAndGrade) {
     const StatusKindMasterData str = Kind(3, 0, 5251, 1, true, true);
     const StatusKindMasterData resist = Kind(21, 0, 5252, 3, true, true);
     struct Case {
@@ -163,10 +162,10 @@ TEST(StatusUtilValues, GrowingKindFollowsLevelLimitRankAndGrade)
     };
     const std::vector<Case> cases{
         {&str, 100, 0, 0, 0, 0, 1, 100},
-        {&str, 100, 0, 10, 0, 0, 1, 210},   // 100 + 5, then + ceil(105 · 0.1 · 10)
-        {&str, 100, 0, 0, 2, 0, 1, 155},    // 100 + 40 → 147 → 155 (ceil 7.35)
-        {&str, 100, 3, 0, 0, 50, 1, 180},   // rank and grade both from 100
-        {&str, 100, 0, 1, 0, 0, 1, 112},    // 100.5 + ceil(10.05) = 111.5, then up
+        {&str, 100, 0, 10, 0, 0, 1, 210}, // 100 + 5, then + ceil(105 · 0.1 · 10)
+        {&str, 100, 0, 0, 2, 0, 1, 155},  // 100 + 40 → 147 → 155 (ceil 7.35)
+        {&str, 100, 3, 0, 0, 50, 1, 180}, // rank and grade both from 100
+        {&str, 100, 0, 1, 0, 0, 1, 112},  // 100.5 + ceil(10.05) = 111.5, then up
         {&str, 100, 0, 0, 0, 0, Decimal::FromParts(15, 1, false), 150},
         {&resist, 100, 0, 10, 0, 0, 1, 200}, // no level steps outside hp…avoid and fixDamage
         {&resist, 100, 0, 0, 1, 0, 1, 105},
@@ -180,8 +179,7 @@ TEST(StatusUtilValues, GrowingKindFollowsLevelLimitRankAndGrade)
     EXPECT_THROW(StatusUtil::GetRawStatusValue(str, 100, 4, 0, 0, 0), engine::ArgumentError);
 }
 
-TEST(StatusUtilValues, FixedKindIsOnlyScaledAndRoundedUp)
-{
+TEST(StatusUtilValues, FixedKindIsOnlyScaledAndRoundedUp) {
     const StatusKindMasterData fixed = Kind(62, 0, 5253, 1, true, false);
     EXPECT_EQ(StatusUtil::GetRawStatusValue(fixed, 7, 3, 50, 2, 40, Decimal::FromParts(15, 1, false)), 11);
     EXPECT_EQ(StatusUtil::GetRawStatusValue(fixed, -7, 0, 0, 0, 0, Decimal::FromParts(15, 1, false)), -10);
@@ -189,8 +187,7 @@ TEST(StatusUtilValues, FixedKindIsOnlyScaledAndRoundedUp)
     EXPECT_EQ(StatusUtil::GetRawStatusValue(fixed, 7, 9, 0, 0, 0), 7);
 }
 
-TEST(StatusUtilValues, ScalingForRulesAndForLabelsByKind)
-{
+TEST(StatusUtilValues, ScalingForRulesAndForLabelsByKind) {
     struct Case {
         int kind, base;
         Decimal app, label;
@@ -210,8 +207,7 @@ TEST(StatusUtilValues, ScalingForRulesAndForLabelsByKind)
     }
 }
 
-TEST_F(StatusUtilTest, IdOverloadsReadTheStatusKind)
-{
+TEST_F(StatusUtilTest, IdOverloadsReadTheStatusKind) {
     EXPECT_EQ(StatusUtil::GetStatusValueForApp(61, 150, 0, 0, 0, 0), Decimal::FromParts(15, 1, false));
     EXPECT_EQ(StatusUtil::GetOpstionStatusValueForApp(66, 2500), Decimal::FromParts(25, 2, false));
     EXPECT_EQ(StatusUtil::GetStatusValueForLabel(66, 2500, 0, 0, 0, 0), 25);
@@ -219,21 +215,15 @@ TEST_F(StatusUtilTest, IdOverloadsReadTheStatusKind)
     EXPECT_THROW(StatusUtil::GetStatusValueForApp(999, 1, 0, 0, 0, 0), engine::GameError);
 }
 
-TEST_F(StatusUtilTest, MainLabelsByFormatRow)
-{
+TEST_F(StatusUtilTest, MainLabelsByFormatRow) {
     struct Case {
         int id, base;
         std::string expected;
     };
     const std::vector<Case> cases{
-        {1, 100, "体力 100"},
-        {104, 150, "追加素材 1.5"},
-        {66, 2500, "会心率 25%"},
-        {66, 1234, "会心率 12.3%"},
-        {66, 1235, "会心率 12.4%"}, // halves away from zero
-        {62, 2, "攻撃回数 2回"},
-        {61, 150, "攻撃間隔 1.5秒"},
-        {61, 125, "攻撃間隔 1.3秒"},
+        {1, 100, "体力 100"},       {104, 150, "追加素材 1.5"},  {66, 2500, "会心率 25%"},
+        {66, 1234, "会心率 12.3%"}, {66, 1235, "会心率 12.4%"}, // halves away from zero
+        {62, 2, "攻撃回数 2回"},    {61, 150, "攻撃間隔 1.5秒"}, {61, 125, "攻撃間隔 1.3秒"},
         {131, 1, "常時暗闇"},
     };
     for (const auto& c : cases) {
@@ -245,8 +235,7 @@ TEST_F(StatusUtilTest, MainLabelsByFormatRow)
     EXPECT_EQ(StatusUtil::GetStatusLabel(8, 3, 0, 0, 0, 0), "{1}の力 3");
 }
 
-TEST_F(StatusUtilTest, OptionLabelsSignTheValueAndGreyWhatWorksAgainstTheHolder)
-{
+TEST_F(StatusUtilTest, OptionLabelsSignTheValueAndGreyWhatWorksAgainstTheHolder) {
     struct Case {
         int id, base;
         std::string expected;
@@ -274,13 +263,11 @@ TEST_F(StatusUtilTest, OptionLabelsSignTheValueAndGreyWhatWorksAgainstTheHolder)
     EXPECT_EQ(StatusUtil::GetStatusLabel(3, 5, 0, 0, 0, 0, false, 2), "腕力 +10");
 }
 
-TEST_F(StatusUtilTest, LabelOfAKindWithoutFormatRowThrows)
-{
+TEST_F(StatusUtilTest, LabelOfAKindWithoutFormatRowThrows) {
     EXPECT_THROW(StatusUtil::GetStatusLabel(7, 1, 0, 0, 0, 0), engine::GameError);
 }
 
-TEST_F(StatusUtilTest, OptionListsBecomeAPayloadInOrder)
-{
+TEST_F(StatusUtilTest, OptionListsBecomeAPayloadInOrder) {
     Status status;
     StatusUtil::GetBuffStatusFromIdAndValues("3.0.61.3", "5.9.150.-2", status);
     EXPECT_EQ(status.str, 3);
@@ -288,7 +275,8 @@ TEST_F(StatusUtilTest, OptionListsBecomeAPayloadInOrder)
     EXPECT_EQ(status.hp, 0);
 
     Status fromLists;
-    StatusUtil::GetBuffStatusFromIdAndValues(std::vector<int>{-1, 66, 3}, std::vector<int>{100, 2500, 7}, fromLists);
+    StatusUtil::GetBuffStatusFromIdAndValues(std::vector<int>{-1, 66, 3}, std::vector<int>{100, 2500, 7},
+                                             fromLists);
     EXPECT_EQ(fromLists.str, 7);
     EXPECT_EQ(fromLists.criticalRate, 0); // 0.25 truncated into the integer field
 
@@ -297,14 +285,12 @@ TEST_F(StatusUtilTest, OptionListsBecomeAPayloadInOrder)
     EXPECT_EQ(empty.GetDebugStrings(), "");
 }
 
-TEST_F(StatusUtilTest, OptionIdWithoutValueIsADataFault)
-{
+TEST_F(StatusUtilTest, OptionIdWithoutValueIsADataFault) {
     Status status;
     EXPECT_THROW(StatusUtil::GetBuffStatusFromIdAndValues("3.61", "5", status), engine::GameError);
 }
 
-TEST_F(StatusUtilTest, OptionDrawWalksWeightsInTableOrder)
-{
+TEST_F(StatusUtilTest, OptionDrawWalksWeightsInTableOrder) {
     // Weights 200, 800, 100: draws 0–199 give hp, 200–999 str, 1000–1099 the attack interval.
     mScript->Push(199).Push(40).Push(200).Push(9).Push(1099).Push(0);
     const IdAndNumPair hp = StatusUtil::GetOptionIdAndValue({}, 1.0f);
@@ -319,17 +305,16 @@ TEST_F(StatusUtilTest, OptionDrawWalksWeightsInTableOrder)
     EXPECT_EQ(interval.mNum, 20); // the range runs downward from 20
 }
 
-TEST_F(StatusUtilTest, RepeatedOptionsAreDamped)
-{
+TEST_F(StatusUtilTest, RepeatedOptionsAreDamped) {
     struct Case {
         std::vector<int> others;
-        int lastDraw;       // the largest draw the lowered total allows
-        int drawForSecond;  // still str, the damped row
-        int drawForThird;   // already the attack interval
+        int lastDraw;      // the largest draw the lowered total allows
+        int drawForSecond; // still str, the damped row
+        int drawForThird;  // already the attack interval
     };
     const std::vector<Case> cases{
-        {{3}, 339, 239, 240},          // 800 / 20 = 40: total 1100 − 760
-        {{3, 3}, 301, 201, 202},       // 40 / 20 = 2: a four-hundredth
+        {{3}, 339, 239, 240},             // 800 / 20 = 40: total 1100 − 760
+        {{3, 3}, 301, 201, 202},          // 40 / 20 = 2: a four-hundredth
         {{3, 0, -4, 999}, 339, 239, 240}, // ids of 0 or less and ids without a row are skipped
     };
     for (const auto& c : cases) {
@@ -345,8 +330,7 @@ TEST_F(StatusUtilTest, RepeatedOptionsAreDamped)
     }
 }
 
-TEST_F(StatusUtilTest, SeveralOptionsSeeTheEarlierOnesDamped)
-{
+TEST_F(StatusUtilTest, SeveralOptionsSeeTheEarlierOnesDamped) {
     // Draw 1 over 1100 gives str; draw 2 over 340 the attack interval; draw 3 over 245
     // (str at 40, the interval at 5) the interval again.
     mScript->Push(500).Push(9).Push(339).Push(15).Push(244).Push(0);
@@ -361,8 +345,7 @@ TEST_F(StatusUtilTest, SeveralOptionsSeeTheEarlierOnesDamped)
     EXPECT_EQ(pairs[2].mNum, 20);
 }
 
-TEST_F(StatusUtilTest, OptionValueOverItsRange)
-{
+TEST_F(StatusUtilTest, OptionValueOverItsRange) {
     struct Case {
         int min, max, correct;
         float coef;
@@ -371,14 +354,10 @@ TEST_F(StatusUtilTest, OptionValueOverItsRange)
         int firstOutside; // the smallest draw outside the range count
     };
     const std::vector<Case> cases{
-        {1, 10, 1, 1.0f, 0, 1, 10},
-        {1, 10, 1, 1.0f, 9, 10, 10},
-        {10, 1, 1, 1.0f, 0, 10, 10},
-        {10, 1, 1, 1.0f, 9, 1, 10},
-        {1, 10, 1, 0.5f, 4, 5, 5},  // the half nearest to min
-        {1, 10, 3, 2.0f, 9, 30, 10}, // coefficient capped at 1
-        {5, 5, 2, 1.0f, 0, 10, 1},
-        {1, 10, 1, 7.0f / 30.0f, 2, 3, 3}, // class 7: ceil(2.333…) in float
+        {1, 10, 1, 1.0f, 0, 1, 10},  {1, 10, 1, 1.0f, 9, 10, 10},       {10, 1, 1, 1.0f, 0, 10, 10},
+        {10, 1, 1, 1.0f, 9, 1, 10},  {1, 10, 1, 0.5f, 4, 5, 5},         // the half nearest to min
+        {1, 10, 3, 2.0f, 9, 30, 10},                                    // coefficient capped at 1
+        {5, 5, 2, 1.0f, 0, 10, 1},   {1, 10, 1, 7.0f / 30.0f, 2, 3, 3}, // class 7: ceil(2.333…) in float
     };
     for (const auto& c : cases) {
         mScript->Push(c.draw);
@@ -395,8 +374,7 @@ TEST_F(StatusUtilTest, OptionValueOverItsRange)
     EXPECT_THROW(StatusUtil::GetOptionValue(999), engine::GameError);
 }
 
-TEST_F(StatusUtilTest, MaterialNicknameAndCustomizeDraws)
-{
+TEST_F(StatusUtilTest, MaterialNicknameAndCustomizeDraws) {
     // Materials weigh 3, 0, 2; nickname first parts 1, 3 and second parts 2, 2; customizations 5, 5.
     mScript->Push(0).Push(2).Push(3).Push(4);
     EXPECT_EQ(StatusUtil::GetEquipMaterialId(), 11);
@@ -430,16 +408,14 @@ TEST_F(StatusUtilTest, MaterialNicknameAndCustomizeDraws)
     EXPECT_THROW(StatusUtil::GetSkillCustomizeId(), engine::RandomScriptError);
 }
 
-TEST(StatusUtilNickname, UnionAndSplit)
-{
+TEST(StatusUtilNickname, UnionAndSplit) {
     EXPECT_EQ(StatusUtil::UnionNicknameIds(34, 12), 12034);
     EXPECT_EQ(StatusUtil::SplitNicknameId(12034), (std::array<int, 2>{34, 12}));
     EXPECT_EQ(StatusUtil::SplitNicknameId(140037), (std::array<int, 2>{37, 140}));
     EXPECT_EQ(StatusUtil::SplitNicknameId(0), (std::array<int, 2>{0, 0}));
 }
 
-TEST_F(StatusUtilTest, MemberSkillChipIsAnUnsavedRowBesideThePlayersSlots)
-{
+TEST_F(StatusUtilTest, MemberSkillChipIsAnUnsavedRowBesideThePlayersSlots) {
     MemberTransactionData member;
     member.id = 4;
     member.memberId = 7;

@@ -30,7 +30,8 @@ TestEngine::TestEngine() : mRoot(MakeTempRoot()) {
     std::filesystem::create_directories(FilesDir());
     engine::Paths::Reset();
     std::vector<std::filesystem::path> roots{AssetsDir()};
-    for (const auto& shipped : engine::Paths::AssetRoots()) roots.push_back(shipped);
+    for (const auto& shipped : engine::Paths::AssetRoots())
+        roots.push_back(shipped);
     engine::Paths::SetAssetRoots(roots);
     engine::Paths::SetPersistentDataPath(DataDir());
     engine::Paths::SetPrivateFilesPath(FilesDir());
@@ -59,7 +60,8 @@ void TestEngine::Step(float dt) { mEngine->Step(dt); }
 void TestEngine::Step(float dt, float unscaledDt) { mEngine->Step(dt, unscaledDt); }
 
 void TestEngine::StepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) mEngine->Step(dt);
+    for (int i = 0; i < frames; ++i)
+        mEngine->Step(dt);
 }
 
 void TestEngine::WriteAsset(std::string_view relativePath, std::string_view text) const {
@@ -85,7 +87,8 @@ std::vector<engine::LogEntry> TestEngine::LogsOf(engine::LogKind kind) const {
 
 int TestEngine::CountOf(engine::LogKind kind) const {
     int n = 0;
-    for (const auto& e : mLogs) n += e.kind == kind ? 1 : 0;
+    for (const auto& e : mLogs)
+        n += e.kind == kind ? 1 : 0;
     return n;
 }
 

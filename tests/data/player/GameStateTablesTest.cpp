@@ -10,8 +10,7 @@ namespace {
 
 using GameStateTablesTest = PlayerFixture;
 
-GameTransactionData GameRow()
-{
+GameTransactionData GameRow() {
     GameTransactionData row;
     row.id = 1;
     row.name = "勇者";
@@ -19,8 +18,7 @@ GameTransactionData GameRow()
     return row;
 }
 
-TEST_F(GameStateTablesTest, GetDataSharesOneRecordReadOnce)
-{
+TEST_F(GameStateTablesTest, GetDataSharesOneRecordReadOnce) {
     Insert(GameRow());
     GameTransactionTable table(Db());
     GameTransactionData& first = table.GetData();
@@ -34,8 +32,7 @@ TEST_F(GameStateTablesTest, GetDataSharesOneRecordReadOnce)
     EXPECT_EQ(table.AbstractDbTable::SelectFromPrimaryKey(1)->name, "O'Brien と 仲間");
 }
 
-TEST_F(GameStateTablesTest, MissingGameRowRaisesAndIsLookedForAgain)
-{
+TEST_F(GameStateTablesTest, MissingGameRowRaisesAndIsLookedForAgain) {
     GameTransactionTable table(Db());
     EXPECT_THROW(table.Update(), engine::GameError);
     try {
@@ -49,8 +46,7 @@ TEST_F(GameStateTablesTest, MissingGameRowRaisesAndIsLookedForAgain)
     EXPECT_EQ(table.GetData().name, "勇者");
 }
 
-TEST_F(GameStateTablesTest, UpdateOfKeyZeroWritesNothing)
-{
+TEST_F(GameStateTablesTest, UpdateOfKeyZeroWritesNothing) {
     GameTransactionTable table(Db());
     GameTransactionData row = GameRow();
     row.id = 0;
@@ -58,8 +54,7 @@ TEST_F(GameStateTablesTest, UpdateOfKeyZeroWritesNothing)
     EXPECT_EQ(Count("GameTransaction"), 0);
 }
 
-TEST_F(GameStateTablesTest, ExperienceSaturatesInsteadOfWrapping)
-{
+TEST_F(GameStateTablesTest, ExperienceSaturatesInsteadOfWrapping) {
     GameTransactionData row;
     row.exp = std::numeric_limits<int64_t>::max();
     row.AddExp(5);
@@ -78,15 +73,20 @@ TEST_F(GameStateTablesTest, ExperienceSaturatesInsteadOfWrapping)
     EXPECT_EQ(Text("SELECT exp FROM GameTransaction;"), "9223372036854775807");
 }
 
-TEST_F(GameStateTablesTest, QuestLimitedCountersReadZeroWhereMissingAndPadToTen)
-{
+TEST_F(GameStateTablesTest, QuestLimitedCountersReadZeroWhereMissingAndPadToTen) {
     struct Case {
         std::string stored;
         int index;
         int expected;
     };
     const std::vector<Case> reads = {
-        {"", 0, 0}, {"1.2", 1, 2}, {"1.2", 2, 0}, {"1.2", 9, 0}, {"x.3", 0, 0}, {"x.3", 1, 3}, {"0.0.0.0.0.0.0.0.0.4", 9, 4},
+        {"", 0, 0},
+        {"1.2", 1, 2},
+        {"1.2", 2, 0},
+        {"1.2", 9, 0},
+        {"x.3", 0, 0},
+        {"x.3", 1, 3},
+        {"0.0.0.0.0.0.0.0.0.4", 9, 4},
     };
     for (const Case& c : reads) {
         GameTransactionData row;
@@ -102,8 +102,7 @@ TEST_F(GameStateTablesTest, QuestLimitedCountersReadZeroWhereMissingAndPadToTen)
     EXPECT_THROW(row.GetQuestLimitedFlg(-1), engine::GameError);
 }
 
-TEST_F(GameStateTablesTest, DoubleGetRowIsMadeButNotWrittenWhenMissing)
-{
+TEST_F(GameStateTablesTest, DoubleGetRowIsMadeButNotWrittenWhenMissing) {
     TotalOptionTransactionTable table(Db());
     TotalOptionTransactionData data = table.GetDoubleGetSecondData();
     EXPECT_EQ(data.id, 1);
@@ -116,8 +115,7 @@ TEST_F(GameStateTablesTest, DoubleGetRowIsMadeButNotWrittenWhenMissing)
 
 class DungeonClearTest : public PlayerFixture {
 protected:
-    DungeonClearTest()
-    {
+    DungeonClearTest() {
         for (int stage : {3, 4}) {
             DungeonMasterData master;
             master.id = stage;
@@ -131,8 +129,7 @@ protected:
         }
     }
 
-    void Clear(int dungeonId, int totalNum, bool released, bool cleared)
-    {
+    void Clear(int dungeonId, int totalNum, bool released, bool cleared) {
         DungeonClearTransactionData row;
         row.dungeonId = dungeonId;
         row.totalNum = totalNum;
@@ -144,11 +141,10 @@ protected:
     DungeonClearTransactionTable mTable{Db()};
 };
 
-TEST_F(DungeonClearTest, JoinedReadsTakeTheIdsFromThePlayerRow)
-{
+TEST_F(DungeonClearTest, JoinedReadsTakeTheIdsFromThePlayerRow) {
     Clear(3, 2, true, false);
     Clear(4, 5, true, true);
-    Clear(9, 100, true, true);  // no master rows
+    Clear(9, 100, true, true); // no master rows
 
     std::vector<DungeonClearTransactionData> released = mTable.SelectOnlyReleased();
     ASSERT_EQ(released.size(), 2u);
@@ -166,16 +162,14 @@ TEST_F(DungeonClearTest, JoinedReadsTakeTheIdsFromThePlayerRow)
     EXPECT_EQ(Text("SELECT CAST(releaseFlg AS TEXT) FROM DungeonClearTransaction WHERE dungeonId = 3;"), "1");
 }
 
-TEST_F(DungeonClearTest, SumTotalNumOfNoRowsIsZero)
-{
+TEST_F(DungeonClearTest, SumTotalNumOfNoRowsIsZero) {
     EXPECT_EQ(mTable.SumTotalNum(), 0);
     Clear(3, 3, false, false);
     Clear(4, 4, false, false);
     EXPECT_EQ(mTable.SumTotalNum(), 7);
 }
 
-TEST_F(DungeonClearTest, CopyHasIndependentMasterRecords)
-{
+TEST_F(DungeonClearTest, CopyHasIndependentMasterRecords) {
     Clear(3, 2, true, false);
     DungeonClearTransactionData row = *mTable.SelectFromPrimaryKey(3);
     DungeonClearTransactionData copy = row.Copy();

@@ -18,8 +18,8 @@ class OwnedItemTablesTest : public PlayerFixture {
 protected:
     // Owned equipment whose itemId names the master row; the row's own id is also kept in
     // optionIds so a test can follow a row through a renumbering.
-    EquipItemTransactionData Equip(int id, int itemId, int partsId = Define::NO_SLOT, int lockFlg = 0, std::string date = "2020-01-01 00:00:00.000")
-    {
+    EquipItemTransactionData Equip(int id, int itemId, int partsId = Define::NO_SLOT, int lockFlg = 0,
+                                   std::string date = "2020-01-01 00:00:00.000") {
         EquipItemTransactionData data;
         data.id = id;
         data.itemId = itemId;
@@ -30,8 +30,7 @@ protected:
         return data;
     }
 
-    void EquipMaster(int id, int kind, std::string basePrices = "1.2.3.4.5.6")
-    {
+    void EquipMaster(int id, int kind, std::string basePrices = "1.2.3.4.5.6") {
         EquipItemMasterData master;
         master.id = id;
         master.kind = kind;
@@ -41,14 +40,10 @@ protected:
         Insert(master);
     }
 
-    void BigBags(int64_t bags)
-    {
-        Insert(ExpandableItemTransactionData(Define::DB_EX_ITEM_ID_BIG_BAG, bags));
-    }
+    void BigBags(int64_t bags) { Insert(ExpandableItemTransactionData(Define::DB_EX_ITEM_ID_BIG_BAG, bags)); }
 
     // id -> optionIds tag of every row.
-    std::map<int, std::string> Rows()
-    {
+    std::map<int, std::string> Rows() {
         std::map<int, std::string> rows;
         for (const EquipItemTransactionData& row : mEquip.AbstractDbTable::SelectAll()) {
             rows[row.id] = row.optionIds;
@@ -59,8 +54,7 @@ protected:
     EquipItemTransactionTable mEquip{Db()};
 };
 
-TEST_F(OwnedItemTablesTest, ResetAllIdsMovesTheHighestIdsIntoTheHoles)
-{
+TEST_F(OwnedItemTablesTest, ResetAllIdsMovesTheHighestIdsIntoTheHoles) {
     struct Case {
         std::vector<int> ids;
         int oldId;
@@ -86,8 +80,7 @@ TEST_F(OwnedItemTablesTest, ResetAllIdsMovesTheHighestIdsIntoTheHoles)
     }
 }
 
-TEST_F(OwnedItemTablesTest, ResetAllIdsLeavesDenseRowsUntouched)
-{
+TEST_F(OwnedItemTablesTest, ResetAllIdsLeavesDenseRowsUntouched) {
     Insert(Equip(1, 1, Define::NO_SLOT, 0, ""));
     Insert(Equip(2, 1, Define::NO_SLOT, 0, ""));
     mEquip.ResetAllIds();
@@ -96,14 +89,14 @@ TEST_F(OwnedItemTablesTest, ResetAllIdsLeavesDenseRowsUntouched)
     }
 }
 
-TEST_F(OwnedItemTablesTest, FailureInTheMiddleOfAMoveKeepsEveryItem)
-{
+TEST_F(OwnedItemTablesTest, FailureInTheMiddleOfAMoveKeepsEveryItem) {
     for (int id : {1, 4, 6}) {
         Insert(Equip(id, 1));
     }
     // The second move (4 -> 3) fails after SQLite has changed the row, inside the statement.
-    Db().ExecuteNonQuery("CREATE TRIGGER fail_move AFTER UPDATE ON EquipItemTransaction WHEN NEW.id = 3"
-                         " BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+    Db().ExecuteNonQuery(
+        "CREATE TRIGGER fail_move AFTER UPDATE ON EquipItemTransaction WHEN NEW.id = 3"
+        " BEGIN SELECT RAISE(ABORT, 'injected'); END;");
     EXPECT_THROW(mEquip.ResetAllIds(4), SqliteException);
     std::map<int, std::string> rows = Rows();
     std::multiset<std::string> tags;
@@ -118,8 +111,7 @@ TEST_F(OwnedItemTablesTest, FailureInTheMiddleOfAMoveKeepsEveryItem)
     EXPECT_EQ(Rows(), (std::map<int, std::string>{{1, "tag1"}, {2, "tag6"}, {3, "tag4"}}));
 }
 
-TEST_F(OwnedItemTablesTest, RenumberingOfMembersAndSkillChipsFollowsTheSameRule)
-{
+TEST_F(OwnedItemTablesTest, RenumberingOfMembersAndSkillChipsFollowsTheSameRule) {
     MemberTransactionTable members(Db());
     SkillChipTransactionTable chips(Db());
     for (int id : {2, 3, 4}) {
@@ -138,8 +130,7 @@ TEST_F(OwnedItemTablesTest, RenumberingOfMembersAndSkillChipsFollowsTheSameRule)
     EXPECT_EQ(chips.AbstractDbTable::SelectFromPrimaryKey(1)->chipId, 40);
 }
 
-TEST_F(OwnedItemTablesTest, MaxListItemNumFollowsTheBigBags)
-{
+TEST_F(OwnedItemTablesTest, MaxListItemNumFollowsTheBigBags) {
     ExpandableItemTransactionTable stock(Db());
     EXPECT_THROW(Define::MAX_LIST_ITEM_NUM(), MissingTransactionRowError);
     const std::vector<std::pair<int64_t, int>> cases = {{0, 50}, {1, 55}, {9, 95}, {10, 100}, {1000, 100}};
@@ -149,8 +140,7 @@ TEST_F(OwnedItemTablesTest, MaxListItemNumFollowsTheBigBags)
     }
 }
 
-TEST_F(OwnedItemTablesTest, AddNewRecordKeepsThePerKindLimit)
-{
+TEST_F(OwnedItemTablesTest, AddNewRecordKeepsThePerKindLimit) {
     ExpandableItemTransactionTable stock(Db());
     EquipMaster(1, 3);
     EquipMaster(2, 4);
@@ -170,13 +160,14 @@ TEST_F(OwnedItemTablesTest, AddNewRecordKeepsThePerKindLimit)
             owned.push_back(Equip(id, 1));
         }
         owned.push_back(Equip(c.ownedOfKind + 1, 2));
-        InsertAll(owned);  // another kind does not count
+        InsertAll(owned); // another kind does not count
         EquipItemTransactionData item = Equip(0, 1, Define::NO_SLOT, 0, "");
         item.masterData = EquipItemMasterData{};
         item.masterData->kind = 3;
 
         std::vector<EquipItemTransactionData> rejected = mEquip.AddNewRecord(item);
-        const std::string label = std::to_string(c.ownedOfKind) + " owned, " + std::to_string(c.bags) + " bags";
+        const std::string label =
+            std::to_string(c.ownedOfKind) + " owned, " + std::to_string(c.bags) + " bags";
         if (c.added) {
             EXPECT_TRUE(rejected.empty()) << label;
             EXPECT_EQ(item.id, c.ownedOfKind + 2) << label;
@@ -196,8 +187,7 @@ TEST_F(OwnedItemTablesTest, AddNewRecordKeepsThePerKindLimit)
     }
 }
 
-TEST_F(OwnedItemTablesTest, AddNewRecordsCountsTheRowsItJustWroteAndReturnsTheRestInOrder)
-{
+TEST_F(OwnedItemTablesTest, AddNewRecordsCountsTheRowsItJustWroteAndReturnsTheRestInOrder) {
     ExpandableItemTransactionTable stock(Db());
     BigBags(0);
     EquipMaster(1, 3);
@@ -225,8 +215,7 @@ TEST_F(OwnedItemTablesTest, AddNewRecordsCountsTheRowsItJustWroteAndReturnsTheRe
     EXPECT_EQ(Count("EquipItemTransaction"), 52);
 }
 
-TEST_F(OwnedItemTablesTest, NewIdsNeverOverwriteARowWhenIdsHaveGaps)
-{
+TEST_F(OwnedItemTablesTest, NewIdsNeverOverwriteARowWhenIdsHaveGaps) {
     ExpandableItemTransactionTable stock(Db());
     BigBags(0);
     Insert(Equip(2, 1));
@@ -246,8 +235,7 @@ TEST_F(OwnedItemTablesTest, NewIdsNeverOverwriteARowWhenIdsHaveGaps)
     EXPECT_EQ(added.id, 6);
 }
 
-TEST_F(OwnedItemTablesTest, WriteRuleSkipsBadKeysRefusesSlotZeroAndStampsTheFirstWrite)
-{
+TEST_F(OwnedItemTablesTest, WriteRuleSkipsBadKeysRefusesSlotZeroAndStampsTheFirstWrite) {
     MemberTransactionTable members(Db());
     SkillChipTransactionTable chips(Db());
     for (int key : {0, -1}) {
@@ -290,8 +278,7 @@ TEST_F(OwnedItemTablesTest, WriteRuleSkipsBadKeysRefusesSlotZeroAndStampsTheFirs
     EXPECT_EQ(member.registerDate, "2026-03-04 05:07:07.089");
 }
 
-TEST_F(OwnedItemTablesTest, SellAllSparesOnlyTheItemLockAndPlacedItems)
-{
+TEST_F(OwnedItemTablesTest, SellAllSparesOnlyTheItemLockAndPlacedItems) {
     EquipMaster(1, 3, "10.20.30.40.50.60");
     struct Row {
         int lockFlg;
@@ -299,8 +286,14 @@ TEST_F(OwnedItemTablesTest, SellAllSparesOnlyTheItemLockAndPlacedItems)
         bool sold;
     };
     const std::vector<Row> rows = {
-        {0, Define::NO_SLOT, true}, {1, Define::NO_SLOT, false}, {2, Define::NO_SLOT, true}, {3, Define::NO_SLOT, false},
-        {4, Define::NO_SLOT, true}, {62, Define::NO_SLOT, true}, {63, Define::NO_SLOT, false}, {0, 1, false},
+        {0, Define::NO_SLOT, true},
+        {1, Define::NO_SLOT, false},
+        {2, Define::NO_SLOT, true},
+        {3, Define::NO_SLOT, false},
+        {4, Define::NO_SLOT, true},
+        {62, Define::NO_SLOT, true},
+        {63, Define::NO_SLOT, false},
+        {0, 1, false},
         {62, 1, false},
     };
     int sold = 0;
@@ -329,8 +322,7 @@ TEST_F(OwnedItemTablesTest, SellAllSparesOnlyTheItemLockAndPlacedItems)
     EXPECT_EQ(*ids.rbegin(), static_cast<int>(left.size()));
 }
 
-TEST_F(OwnedItemTablesTest, SellAllOfMembersUsesTheSlotColumn)
-{
+TEST_F(OwnedItemTablesTest, SellAllOfMembersUsesTheSlotColumn) {
     MemberTransactionTable members(Db());
     MemberMasterData master;
     master.id = 5;
@@ -348,8 +340,7 @@ TEST_F(OwnedItemTablesTest, SellAllOfMembersUsesTheSlotColumn)
     EXPECT_EQ(Count("MemberTransaction"), 2);
 }
 
-TEST_F(OwnedItemTablesTest, JoinedReadsCarryTheMasterAndSubSpecRecords)
-{
+TEST_F(OwnedItemTablesTest, JoinedReadsCarryTheMasterAndSubSpecRecords) {
     EquipMaster(1, 3);
     EquipMaster(2, 3);
     EquipItemSubSpecMasterData sub;
@@ -360,12 +351,12 @@ TEST_F(OwnedItemTablesTest, JoinedReadsCarryTheMasterAndSubSpecRecords)
     Insert(Equip(1, 1, Define::NO_SLOT, 0, "2020-01-02 00:00:00.000"));
     Insert(Equip(2, 2, 1, 0, "2020-01-03 00:00:00.000"));
     Insert(Equip(3, 1, Define::NO_SLOT, 0, "2020-01-01 00:00:00.000"));
-    Insert(Equip(4, 99));  // no master row
+    Insert(Equip(4, 99)); // no master row
 
     std::vector<EquipItemTransactionData> listed = mEquip.SelectFromItemKind(3);
     ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0].id, 2);  // worn first
-    EXPECT_EQ(listed[1].id, 3);  // then oldest first
+    EXPECT_EQ(listed[0].id, 2); // worn first
+    EXPECT_EQ(listed[1].id, 3); // then oldest first
     EXPECT_EQ(listed[2].id, 1);
     EXPECT_EQ(listed[0].masterData->id, 2);
     EXPECT_EQ(listed[0].masterData->specKind, 7);
@@ -389,8 +380,7 @@ TEST_F(OwnedItemTablesTest, JoinedReadsCarryTheMasterAndSubSpecRecords)
     EXPECT_EQ(copy.masterData->id, 2);
 }
 
-TEST_F(OwnedItemTablesTest, MemberAndSkillChipReadsFixUpTheMasterIds)
-{
+TEST_F(OwnedItemTablesTest, MemberAndSkillChipReadsFixUpTheMasterIds) {
     MemberTransactionTable members(Db());
     SkillChipTransactionTable chips(Db());
     MemberMasterData memberMaster;
@@ -418,7 +408,7 @@ TEST_F(OwnedItemTablesTest, MemberAndSkillChipReadsFixUpTheMasterIds)
     ASSERT_EQ(byClass.size(), 1u);
     EXPECT_EQ(byClass[0].masterData->id, 5);
     EXPECT_EQ(byClass[0].masterData->chipId, 77);
-    EXPECT_EQ(byClass[0].masterData->kind, 0);  // not selected
+    EXPECT_EQ(byClass[0].masterData->kind, 0); // not selected
     EXPECT_EQ(members.SelectFromSlotId(2)->id, 1);
     EXPECT_FALSE(members.SelectFromSlotId(1).has_value());
     EXPECT_EQ(members.SelectEquipItems().size(), 1u);

@@ -19,8 +19,7 @@ protected:
     static constexpr int64_t FIXED_LOCAL_MS = 1772600767089;
     static constexpr const char* FIXED_STAMP = "2026-03-04 05:06:07.089";
 
-    PlayerFixture()
-    {
+    PlayerFixture() {
         mPath = mDir / "player.db";
         std::filesystem::copy_file(EmptyTablesFile(), mPath);
         mDb = std::make_unique<SqliteDatabase>(mPath);
@@ -30,8 +29,7 @@ protected:
     ~PlayerFixture() override { engine::DeviceClock::UseSystem(); }
 
     // Creating 36 tables costs a file open each; the tests copy one file made once per process.
-    static const std::filesystem::path& EmptyTablesFile()
-    {
+    static const std::filesystem::path& EmptyTablesFile() {
         static TempDir sDir;
         static const std::filesystem::path sPath = [] {
             std::filesystem::path path = sDir.EmptyDatabase("tables.db");
@@ -45,15 +43,13 @@ protected:
     }
 
     template <class T>
-    void Insert(const T& record)
-    {
+    void Insert(const T& record) {
         mDb->ExecuteNonQuery(T::Schema().ReplaceSql(), T::Schema().Values(record));
     }
 
     // Many rows in one statement: one file open instead of one per row.
     template <class T>
-    void InsertAll(const std::vector<T>& records)
-    {
+    void InsertAll(const std::vector<T>& records) {
         if (records.empty()) {
             return;
         }
@@ -67,16 +63,16 @@ protected:
         mDb->ExecuteNonQuery(schema.ReplaceRowsSql(records.size()), values);
     }
 
-    int Count(const std::string& table)
-    {
-        return static_cast<int>(std::get<int64_t>(*mDb->ExecuteQuery("SELECT COUNT(*) AS n FROM " + table + ";")[0].Find("n")));
+    int Count(const std::string& table) {
+        return static_cast<int>(
+            std::get<int64_t>(*mDb->ExecuteQuery("SELECT COUNT(*) AS n FROM " + table + ";")[0].Find("n")));
     }
 
-    std::string Text(const std::string& query)
-    {
+    std::string Text(const std::string& query) {
         DataTable table = mDb->ExecuteQuery(query);
         const DbValue* value = table[0].Find(table.Columns()[0]);
-        return std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : std::string("<not text>");
+        return std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                           : std::string("<not text>");
     }
 
     SqliteDatabase& Db() { return *mDb; }

@@ -11,8 +11,7 @@ namespace {
 
 class QuestTablesTest : public PlayerFixture {
 protected:
-    QuestTablesTest()
-    {
+    QuestTablesTest() {
         for (int questId : {1, 2, 3, 4}) {
             QuestMasterData master;
             master.id = questId;
@@ -26,8 +25,7 @@ protected:
         Insert(sub);
     }
 
-    void Offer(int questId, std::string occer, std::string finish, int dungeonSubId = 50)
-    {
+    void Offer(int questId, std::string occer, std::string finish, int dungeonSubId = 50) {
         QuestTransactionData row;
         row.questId = questId;
         row.dungeonSubId = dungeonSubId;
@@ -36,8 +34,7 @@ protected:
         mTable.Update(row);
     }
 
-    std::vector<int> Ids(const std::vector<QuestTransactionData>& rows)
-    {
+    std::vector<int> Ids(const std::vector<QuestTransactionData>& rows) {
         std::vector<int> ids;
         for (const QuestTransactionData& row : rows) {
             ids.push_back(row.questId);
@@ -48,19 +45,19 @@ protected:
     QuestTransactionTable mTable{Db()};
 };
 
-TEST_F(QuestTablesTest, ExpiryRemovesOffersAtOrBeforeNowAndKeepsUnreadableDates)
-{
+TEST_F(QuestTablesTest, ExpiryRemovesOffersAtOrBeforeNowAndKeepsUnreadableDates) {
     Offer(1, "2026-01-01 09:00:00", "2026-01-01 10:00:00");
     Offer(2, "2026-01-01 08:00:00", "2026-01-01 10:00:01");
     Offer(3, "2026-01-01 07:00:00", "いつか");
     Offer(4, "2026-01-01 06:00:00", "2026-01-01 09:59:59");
     mTable.RemoveExpiredQuest("2026-01-01 10:00:00");
-    EXPECT_EQ(Ids(mTable.SelectAllWithOrder(QuestTransactionTable::ORDER_BY_FINISH_DATE)), (std::vector<int>{3, 2}));
-    EXPECT_EQ(Ids(mTable.SelectAllWithOrder(QuestTransactionTable::ORDER_BY_OCCER_DATE)), (std::vector<int>{3, 2}));
+    EXPECT_EQ(Ids(mTable.SelectAllWithOrder(QuestTransactionTable::ORDER_BY_FINISH_DATE)),
+              (std::vector<int>{3, 2}));
+    EXPECT_EQ(Ids(mTable.SelectAllWithOrder(QuestTransactionTable::ORDER_BY_OCCER_DATE)),
+              (std::vector<int>{3, 2}));
 }
 
-TEST_F(QuestTablesTest, OffersAreListedOldestFirstWithTheirMasterRecords)
-{
+TEST_F(QuestTablesTest, OffersAreListedOldestFirstWithTheirMasterRecords) {
     Offer(2, "2026-01-01 09:00:00", "2026-01-02 00:00:00");
     Offer(1, "2026-01-01 08:00:00", "2026-01-03 00:00:00");
     Offer(4, "2026-01-01 08:30:00", "2026-01-01 12:00:00");
@@ -77,16 +74,14 @@ TEST_F(QuestTablesTest, OffersAreListedOldestFirstWithTheirMasterRecords)
     EXPECT_EQ(offer->masterData->rewardCoinNum, 400);
 }
 
-TEST_F(QuestTablesTest, OfferWithoutItsMonsterPoolIsNotRead)
-{
+TEST_F(QuestTablesTest, OfferWithoutItsMonsterPoolIsNotRead) {
     Offer(1, "2026-01-01 08:00:00", "2026-01-03 00:00:00", 51);
     EXPECT_FALSE(mTable.SelectFromPrimaryKey(1).has_value());
     EXPECT_FALSE(mTable.SelectFromPrimaryKey(0).has_value());
     EXPECT_EQ(mTable.AbstractDbTable::SelectAll().size(), 1u);
 }
 
-TEST_F(QuestTablesTest, ClearAndNpcRowsStoreTheirFlagsAsOneOrZero)
-{
+TEST_F(QuestTablesTest, ClearAndNpcRowsStoreTheirFlagsAsOneOrZero) {
     QuestClearTransactionTable clears(Db());
     QuestClearTransactionData clear;
     clears.Update(clear);
@@ -103,13 +98,14 @@ TEST_F(QuestTablesTest, ClearAndNpcRowsStoreTheirFlagsAsOneOrZero)
     npc.npcId = 2;
     npc.killFlg = false;
     npcs.Update(npc);
-    EXPECT_EQ(Text("SELECT group_concat(killFlg, ',') AS f FROM (SELECT killFlg FROM NpcTransaction ORDER BY npcId);"), "1,0");
+    EXPECT_EQ(Text("SELECT group_concat(killFlg, ',') AS f FROM (SELECT killFlg FROM NpcTransaction ORDER BY "
+                   "npcId);"),
+              "1,0");
 }
 
 class ChipTablesTest : public PlayerFixture {
 protected:
-    ChipTablesTest()
-    {
+    ChipTablesTest() {
         for (int id : {1, 2, 3}) {
             ItemChipMasterData master;
             master.id = id;
@@ -119,8 +115,7 @@ protected:
         }
     }
 
-    void Chip(int chipId, bool released, int slotId = 999)
-    {
+    void Chip(int chipId, bool released, int slotId = 999) {
         ItemChipTransactionData chip;
         chip.chipId = chipId;
         chip.releaseFlg = released;
@@ -132,12 +127,11 @@ protected:
     ItemChipTransactionTable mChips{Db()};
 };
 
-TEST_F(ChipTablesTest, KindListsFilterOnCreatedChips)
-{
+TEST_F(ChipTablesTest, KindListsFilterOnCreatedChips) {
     Chip(1, true, 2);
     Chip(2, false);
     Chip(3, true);
-    Chip(4, true);  // no master row
+    Chip(4, true); // no master row
     EXPECT_EQ(mChips.SelectFromItemKind(3, false).size(), 2u);
     ASSERT_EQ(mChips.SelectFromItemKind(3, true).size(), 1u);
     EXPECT_EQ(mChips.SelectFromItemKind(3, true)[0].masterData->id, 1);
@@ -147,8 +141,7 @@ TEST_F(ChipTablesTest, KindListsFilterOnCreatedChips)
     EXPECT_FALSE(mChips.SelectFromSlotId(5).has_value());
 }
 
-TEST_F(ChipTablesTest, WriteRuleAndCopy)
-{
+TEST_F(ChipTablesTest, WriteRuleAndCopy) {
     ItemChipTransactionData chip;
     chip.chipId = 0;
     mChips.Update(chip);
@@ -165,8 +158,7 @@ TEST_F(ChipTablesTest, WriteRuleAndCopy)
     EXPECT_EQ(copy.masterData->id, 1);
 }
 
-TEST_F(ChipTablesTest, TalentReadsJoinTheirMasterAndSkipUnknownTalents)
-{
+TEST_F(ChipTablesTest, TalentReadsJoinTheirMasterAndSkipUnknownTalents) {
     PassiveSkillMasterData master;
     master.id = 7;
     master.maxLevel = 30;
@@ -196,25 +188,27 @@ namespace {
 
 using PlayerMergeTest = PlayerFixture;
 
-TEST_F(PlayerMergeTest, TalentsAndQuestsOfTheOldFileReplaceTheShippedRows)
-{
+TEST_F(PlayerMergeTest, TalentsAndQuestsOfTheOldFileReplaceTheShippedRows) {
     TempDir oldDir;
     std::filesystem::path oldPath = oldDir / "old.db";
     std::filesystem::copy_file(EmptyTablesFile(), oldPath);
     SqliteDatabase oldDb(oldPath);
     PassiveSkillMasterData master;
     master.id = 7;
-    oldDb.ExecuteNonQuery(PassiveSkillMasterData::Schema().ReplaceSql(), PassiveSkillMasterData::Schema().Values(master));
+    oldDb.ExecuteNonQuery(PassiveSkillMasterData::Schema().ReplaceSql(),
+                          PassiveSkillMasterData::Schema().Values(master));
     for (int skillId : {7, 8}) {
         PassiveSkillTransactionData talent;
         talent.skillId = skillId;
         talent.level = 5;
-        oldDb.ExecuteNonQuery(PassiveSkillTransactionData::Schema().ReplaceSql(), PassiveSkillTransactionData::Schema().Values(talent));
+        oldDb.ExecuteNonQuery(PassiveSkillTransactionData::Schema().ReplaceSql(),
+                              PassiveSkillTransactionData::Schema().Values(talent));
     }
     QuestTransactionData oldOffer;
     oldOffer.questId = 2;
     oldOffer.level = 40;
-    oldDb.ExecuteNonQuery(QuestTransactionData::Schema().ReplaceSql(), QuestTransactionData::Schema().Values(oldOffer));
+    oldDb.ExecuteNonQuery(QuestTransactionData::Schema().ReplaceSql(),
+                          QuestTransactionData::Schema().Values(oldOffer));
 
     PassiveSkillTransactionData shipped;
     shipped.skillId = 8;

@@ -13,8 +13,7 @@ namespace {
 
 constexpr int64_t MAX = Define::MAX_ITEM_NUM;
 
-TEST(StockRecordTest, AddSaturatesDrawFloorsAndOnlyEffectiveChangesMark)
-{
+TEST(StockRecordTest, AddSaturatesDrawFloorsAndOnlyEffectiveChangesMark) {
     struct Case {
         int64_t start;
         bool add;
@@ -23,9 +22,10 @@ TEST(StockRecordTest, AddSaturatesDrawFloorsAndOnlyEffectiveChangesMark)
         bool marked;
     };
     const std::vector<Case> cases = {
-        {5, true, 0, 5, false}, {5, true, -5, 5, false}, {5, false, 0, 5, false}, {5, false, -5, 5, false},
-        {5, true, 3, 8, true}, {MAX, true, 1, MAX, true}, {MAX - 2, true, 5, MAX, true},
-        {3, false, 10, 0, true}, {10, false, 3, 7, true}, {3, true, MAX, MAX, true},
+        {5, true, 0, 5, false},        {5, true, -5, 5, false}, {5, false, 0, 5, false},
+        {5, false, -5, 5, false},      {5, true, 3, 8, true},   {MAX, true, 1, MAX, true},
+        {MAX - 2, true, 5, MAX, true}, {3, false, 10, 0, true}, {10, false, 3, 7, true},
+        {3, true, MAX, MAX, true},
     };
     for (const Case& c : cases) {
         ExpandableItemTransactionData record(101, c.start);
@@ -39,8 +39,7 @@ TEST(StockRecordTest, AddSaturatesDrawFloorsAndOnlyEffectiveChangesMark)
 
 class StockCacheTest : public PlayerFixture {
 protected:
-    StockCacheTest()
-    {
+    StockCacheTest() {
         // Kind 1: the six element materials and item 100; item 107 and 300 are of other kinds.
         for (int itemId : {100, 101, 102, 103, 104, 105, 106, 107, 300}) {
             ExpandableItemMasterData master;
@@ -51,13 +50,12 @@ protected:
         }
     }
 
-    int64_t Stored(int itemId)
-    {
-        return std::stoll(Text("SELECT num FROM ExpandableItemTransaction WHERE itemId = " + std::to_string(itemId) + ";"));
+    int64_t Stored(int itemId) {
+        return std::stoll(
+            Text("SELECT num FROM ExpandableItemTransaction WHERE itemId = " + std::to_string(itemId) + ";"));
     }
 
-    void Tamper(int itemId, int64_t num)
-    {
+    void Tamper(int itemId, int64_t num) {
         Db().ExecuteNonQuery("UPDATE ExpandableItemTransaction SET num = ? WHERE itemId = ?;", {num, itemId});
     }
 
@@ -65,8 +63,7 @@ protected:
         StockCacheTest* test;
         std::vector<std::pair<int, int64_t>> news;
         std::vector<int64_t> storedThen;
-        void OnMaterialWrite(int itemId, int64_t num) override
-        {
+        void OnMaterialWrite(int itemId, int64_t num) override {
             news.emplace_back(itemId, num);
             storedThen.push_back(test->Stored(itemId));
         }
@@ -75,9 +72,8 @@ protected:
     ExpandableItemTransactionTable mTable{Db()};
 };
 
-TEST_F(StockCacheTest, LookupsOfCachedItemsShareOneRecord)
-{
-    EXPECT_NE(mTable.FindRecord(101), mTable.FindRecord(101));  // before the cache, fresh records
+TEST_F(StockCacheTest, LookupsOfCachedItemsShareOneRecord) {
+    EXPECT_NE(mTable.FindRecord(101), mTable.FindRecord(101)); // before the cache, fresh records
     EXPECT_TRUE(mTable.SelectFromItemKind(1).empty());
     mTable.InitCache();
     EXPECT_EQ(mTable.FindRecord(101), mTable.FindRecord(101));
@@ -101,8 +97,7 @@ TEST_F(StockCacheTest, LookupsOfCachedItemsShareOneRecord)
     EXPECT_THROW(mTable.SelectAll(), engine::GameError);
 }
 
-TEST_F(StockCacheTest, SaveCacheWritesOnlyMarkedRowsAndTellsElementMaterialsFirst)
-{
+TEST_F(StockCacheTest, SaveCacheWritesOnlyMarkedRowsAndTellsElementMaterialsFirst) {
     Heard heard;
     heard.test = this;
     mTable.SetMaterialSink(&heard);
@@ -110,12 +105,13 @@ TEST_F(StockCacheTest, SaveCacheWritesOnlyMarkedRowsAndTellsElementMaterialsFirs
     mTable.SaveCache();
     EXPECT_TRUE(heard.news.empty());
 
-    Tamper(104, 999);  // an unmarked record must not overwrite this
+    Tamper(104, 999); // an unmarked record must not overwrite this
     for (int itemId : {100, 101, 102, 103, 105, 106}) {
         mTable.GetRecord(itemId)->Add(itemId - 100);
     }
     mTable.SaveCache();
-    EXPECT_EQ(heard.news, (std::vector<std::pair<int, int64_t>>{{101, 21}, {102, 22}, {103, 23}, {105, 25}, {106, 26}}));
+    EXPECT_EQ(heard.news,
+              (std::vector<std::pair<int, int64_t>>{{101, 21}, {102, 22}, {103, 23}, {105, 25}, {106, 26}}));
     EXPECT_EQ(heard.storedThen, (std::vector<int64_t>{20, 20, 20, 20, 20}));
     EXPECT_EQ(Stored(100), 20);
     EXPECT_EQ(Stored(103), 23);
@@ -127,8 +123,7 @@ TEST_F(StockCacheTest, SaveCacheWritesOnlyMarkedRowsAndTellsElementMaterialsFirs
     EXPECT_TRUE(heard.news.empty());
 }
 
-TEST_F(StockCacheTest, UpdateTellsOnlyElementMaterialsAndSkipsUnmarkedRecords)
-{
+TEST_F(StockCacheTest, UpdateTellsOnlyElementMaterialsAndSkipsUnmarkedRecords) {
     Heard heard;
     heard.test = this;
     mTable.SetMaterialSink(&heard);
@@ -145,12 +140,13 @@ TEST_F(StockCacheTest, UpdateTellsOnlyElementMaterialsAndSkipsUnmarkedRecords)
     EXPECT_EQ(heard.storedThen, (std::vector<int64_t>{20}));
 }
 
-TEST_F(StockCacheTest, FailedWriteLeavesTheMarkForTheNextSave)
-{
+TEST_F(StockCacheTest, FailedWriteLeavesTheMarkForTheNextSave) {
     mTable.InitCache();
     mTable.GetRecord(101)->Add(1);
     mTable.GetRecord(105)->Add(2);
-    Db().ExecuteNonQuery("CREATE TRIGGER fail_write BEFORE INSERT ON ExpandableItemTransaction BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+    Db().ExecuteNonQuery(
+        "CREATE TRIGGER fail_write BEFORE INSERT ON ExpandableItemTransaction BEGIN SELECT RAISE(ABORT, "
+        "'injected'); END;");
     EXPECT_THROW(mTable.SaveCache(), SqliteException);
     EXPECT_TRUE(mTable.GetRecord(101)->isUpdate);
     EXPECT_TRUE(mTable.GetRecord(105)->isUpdate);
@@ -169,8 +165,7 @@ TEST_F(StockCacheTest, FailedWriteLeavesTheMarkForTheNextSave)
     EXPECT_FALSE(mTable.GetRecord(101)->isUpdate);
 }
 
-TEST_F(StockCacheTest, InitCacheAgainSavesMarkedChangesFirst)
-{
+TEST_F(StockCacheTest, InitCacheAgainSavesMarkedChangesFirst) {
     mTable.InitCache();
     std::shared_ptr<ExpandableItemTransactionData> before = mTable.GetRecord(106);
     before->Draw(5);
@@ -180,15 +175,15 @@ TEST_F(StockCacheTest, InitCacheAgainSavesMarkedChangesFirst)
     EXPECT_EQ(mTable.GetRecord(106)->GetNum(), 15);
 }
 
-TEST_F(StockCacheTest, MergeWritesEveryOldRowSilently)
-{
+TEST_F(StockCacheTest, MergeWritesEveryOldRowSilently) {
     TempDir oldDir;
     std::filesystem::path oldPath = oldDir.EmptyDatabase("old.db");
     SqliteDatabase oldDb(oldPath);
     oldDb.ExecuteNonQuery(ExpandableItemTransactionData::Schema().CreateTableSql());
     for (int itemId : {101, 107, 500}) {
         const ExpandableItemTransactionData row(itemId, itemId + 1000);
-        oldDb.ExecuteNonQuery(ExpandableItemTransactionData::Schema().ReplaceSql(), ExpandableItemTransactionData::Schema().Values(row));
+        oldDb.ExecuteNonQuery(ExpandableItemTransactionData::Schema().ReplaceSql(),
+                              ExpandableItemTransactionData::Schema().Values(row));
     }
     Heard heard;
     heard.test = this;
@@ -199,7 +194,7 @@ TEST_F(StockCacheTest, MergeWritesEveryOldRowSilently)
     EXPECT_EQ(Stored(107), 1107);
     EXPECT_EQ(Stored(500), 1500);
     EXPECT_EQ(Stored(102), 20);
-    EXPECT_THROW(mTable.SelectAll(), engine::GameError);  // merge mode is over
+    EXPECT_THROW(mTable.SelectAll(), engine::GameError); // merge mode is over
 
     SqliteDatabase missing(oldDir.EmptyDatabase("empty.db"));
     EXPECT_THROW(mTable.MargeData(1, 2, missing), SqliteException);
@@ -211,8 +206,7 @@ protected:
     struct Listener : FooterMaterialHolderListener {
         std::vector<std::pair<int, int64_t>> news;
         std::function<void()> onNews;
-        void OnChangedFooterMaterial(int itemId, int64_t material) override
-        {
+        void OnChangedFooterMaterial(int itemId, int64_t material) override {
             news.emplace_back(itemId, material);
             if (onNews) {
                 onNews();
@@ -220,26 +214,20 @@ protected:
         }
     };
 
-    HolderTest()
-    {
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(mPath));
-    }
+    HolderTest() { MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(mPath)); }
 
-    ~HolderTest() override
-    {
+    ~HolderTest() override {
         FooterMaterialHolder::Instance().Reset();
         MyDatabase::Instance().CloseTables();
     }
 };
 
-TEST_F(HolderTest, ChangesBeforeInitRaise)
-{
+TEST_F(HolderTest, ChangesBeforeInitRaise) {
     EXPECT_THROW(FooterMaterialHolder::AddFooterMaterial(101, 5), engine::GameError);
     EXPECT_EQ(FooterMaterialHolder::GetFooterMaterials()[0], 20);
 }
 
-TEST_F(HolderTest, ChangesTellTheNewCountsAndSaveWritesThem)
-{
+TEST_F(HolderTest, ChangesTellTheNewCountsAndSaveWritesThem) {
     FooterMaterialHolder::Init();
     Listener listener;
     FooterMaterialHolder::AddEventListener(listener);
@@ -247,11 +235,12 @@ TEST_F(HolderTest, ChangesTellTheNewCountsAndSaveWritesThem)
     FooterMaterialHolder::AddFooterMaterial(103, 0);
     FooterMaterialHolder::AddFooterMaterial(101, -50);
     EXPECT_EQ(listener.news, (std::vector<std::pair<int, int64_t>>{{103, 20}, {101, 0}}));
-    EXPECT_EQ(Stored(101), 20);  // nothing written yet
+    EXPECT_EQ(Stored(101), 20); // nothing written yet
 
     listener.news.clear();
     FooterMaterialHolder::AddFooterMaterialAll(5);
-    EXPECT_EQ(listener.news, (std::vector<std::pair<int, int64_t>>{{101, 5}, {102, 25}, {103, 25}, {104, 25}, {105, 25}, {106, 25}}));
+    EXPECT_EQ(listener.news, (std::vector<std::pair<int, int64_t>>{
+                                 {101, 5}, {102, 25}, {103, 25}, {104, 25}, {105, 25}, {106, 25}}));
 
     listener.news.clear();
     FooterMaterialHolder::Save();
@@ -281,8 +270,7 @@ TEST_F(HolderTest, ChangesTellTheNewCountsAndSaveWritesThem)
     FooterMaterialHolder::RemoveEventListener(listener);
 }
 
-TEST_F(HolderTest, ListenersAddedTwiceHearTwiceAndMayLeaveWhileTold)
-{
+TEST_F(HolderTest, ListenersAddedTwiceHearTwiceAndMayLeaveWhileTold) {
     FooterMaterialHolder::Init();
     Listener twice;
     Listener leaving;

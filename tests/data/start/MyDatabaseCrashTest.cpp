@@ -28,8 +28,7 @@ struct KillPoint {
     int renameCount = 1;
 };
 
-std::vector<KillPoint> KillPoints()
-{
+std::vector<KillPoint> KillPoints() {
     std::vector<KillPoint> points{
         {"DuringTheBackupCopy", 0, "backup.db", 1},
         {"DuringTheInstall", 0, "gamedata.db", 1},
@@ -41,8 +40,7 @@ std::vector<KillPoint> KillPoints()
     return points;
 }
 
-ino_t InodeOf(const fs::path& file)
-{
+ino_t InodeOf(const fs::path& file) {
     struct stat info {};
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
@@ -54,8 +52,7 @@ constexpr const char* POINT_VARIABLE = "DBSTART_CRASH_POINT";
 // the start over the folder and SIGKILLs itself at the point before any test runs.
 class CrashChildEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         const char* root = std::getenv(ROOT_VARIABLE);
         const char* name = std::getenv(POINT_VARIABLE);
         if (root == nullptr || name == nullptr) {
@@ -70,12 +67,12 @@ public:
     }
 
 private:
-    static void RunUntilKilled(const fs::path& root, const KillPoint& point)
-    {
+    static void RunUntilKilled(const fs::path& root, const KillPoint& point) {
         int renames = 0;
         StartWorld world(root);
         engine::Files::SetFaultHookBeforeRename([&](const fs::path& target) {
-            if (!point.renameOf.empty() && target.filename() == point.renameOf && ++renames == point.renameCount) {
+            if (!point.renameOf.empty() && target.filename() == point.renameOf &&
+                ++renames == point.renameCount) {
                 ::raise(SIGKILL);
             }
         });
@@ -88,12 +85,12 @@ private:
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const sCrashChild = ::testing::AddGlobalTestEnvironment(new CrashChildEnvironment);
+[[maybe_unused]] ::testing::Environment* const sCrashChild =
+    ::testing::AddGlobalTestEnvironment(new CrashChildEnvironment);
 
 // A new process rather than a fork: a forked copy of a sanitized test process pays a page copy
 // for every page it touches, which made each run many times slower.
-void RunAndKill(const fs::path& root, const KillPoint& point)
-{
+void RunAndKill(const fs::path& root, const KillPoint& point) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::string exe = fs::read_symlink("/proc/self/exe").string();
@@ -113,14 +110,14 @@ void RunAndKill(const fs::path& root, const KillPoint& point)
     ASSERT_EQ(::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed at " << point.name;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child was not killed at " << point.name;
 }
 
 class CrashTest : public ::testing::TestWithParam<KillPoint> {
 protected:
     static void SetUpTestSuite() { sPlayer = new PlayerRows(MakePlayerRows(300, 120, 100)); }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete sPlayer;
         sPlayer = nullptr;
     }
@@ -129,8 +126,7 @@ protected:
 
 PlayerRows* CrashTest::sPlayer = nullptr;
 
-TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase)
-{
+TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase) {
     const KillPoint& point = GetParam();
     const PlayerRows& player = *sPlayer;
     ScratchDir dir;
@@ -161,11 +157,16 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase)
     }
     EXPECT_EQ(Bytes(backup), oldBytes);
 
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(working), Lines(EquipItemTransactionData::Schema(), player.equip));
-    EXPECT_EQ(ReadLines<MemberTransactionTable>(working), Lines(MemberTransactionData::Schema(), player.members));
-    EXPECT_EQ(ReadLines<SkillChipTransactionTable>(working), Lines(SkillChipTransactionData::Schema(), player.chips));
-    EXPECT_EQ(ReadLines<QuestTransactionTable>(working), Lines(QuestTransactionData::Schema(), player.quests));
-    EXPECT_EQ(ReadLines<QuestClearTransactionTable>(working), Lines(QuestClearTransactionData::Schema(), player.questClears));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(working),
+              Lines(EquipItemTransactionData::Schema(), player.equip));
+    EXPECT_EQ(ReadLines<MemberTransactionTable>(working),
+              Lines(MemberTransactionData::Schema(), player.members));
+    EXPECT_EQ(ReadLines<SkillChipTransactionTable>(working),
+              Lines(SkillChipTransactionData::Schema(), player.chips));
+    EXPECT_EQ(ReadLines<QuestTransactionTable>(working),
+              Lines(QuestTransactionData::Schema(), player.quests));
+    EXPECT_EQ(ReadLines<QuestClearTransactionTable>(working),
+              Lines(QuestClearTransactionData::Schema(), player.questClears));
     EXPECT_EQ(ReadLines<GameTransactionTable>(working), Lines(GameTransactionData::Schema(), player.game));
     for (const ExpandableItemTransactionData& stock : player.stock) {
         SqliteDatabase db(working, DbAccess::ReadOnly);
@@ -176,7 +177,8 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase)
     static const std::vector<std::vector<std::string>> sShippedMasters = [] {
         std::vector<std::vector<std::string>> rows;
         for (const TableSchemaBase* schema : GameDataSchemas()) {
-            rows.push_back(IsMasterTable(schema->TableName()) ? RawRows(GameShippedDatabase(), *schema) : std::vector<std::string>());
+            rows.push_back(IsMasterTable(schema->TableName()) ? RawRows(GameShippedDatabase(), *schema)
+                                                              : std::vector<std::string>());
         }
         return rows;
     }();
@@ -194,6 +196,6 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPoint, CrashTest, ::testing::ValuesIn(KillPoints()),
-    [](const ::testing::TestParamInfo<KillPoint>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return info.param.name; });
 
 } // namespace

@@ -16,29 +16,24 @@ namespace fs = std::filesystem;
 constexpr int OLD_VERSION = 3;
 constexpr int NEW_VERSION = 4;
 
-std::vector<std::string> MergeEvents(int startableFrame, int oldVersion, int newVersion)
-{
+std::vector<std::string> MergeEvents(int startableFrame, int oldVersion, int newVersion) {
     std::vector<std::string> events{"start 36 @0"};
     for (int i = 1; i <= TABLE_COUNT; ++i) {
         events.push_back("progress " + std::to_string(i) + "/36 @" + std::to_string(startableFrame + i - 1));
     }
-    events.push_back("init " + std::to_string(oldVersion) + " " + std::to_string(newVersion) + " @"
-        + std::to_string(startableFrame + TABLE_COUNT));
+    events.push_back("init " + std::to_string(oldVersion) + " " + std::to_string(newVersion) + " @" +
+                     std::to_string(startableFrame + TABLE_COUNT));
     return events;
 }
 
-void SetWriteTime(const fs::path& file, fs::file_time_type time)
-{
-    fs::last_write_time(file, time);
-}
+void SetWriteTime(const fs::path& file, fs::file_time_type time) { fs::last_write_time(file, time); }
 
 struct StoredPreferences {
     int version;
     bool updating;
 };
 
-StoredPreferences ReadStoredPreferences(const fs::path& dataDir)
-{
+StoredPreferences ReadStoredPreferences(const fs::path& dataDir) {
     engine::PreferenceStore::Reset();
     engine::PreferenceStore::Load(dataDir / engine::PreferenceStore::FILE_NAME);
     StoredPreferences stored{UserData::DatabaseVersion(), UserData::IsUpdatingDatabase()};
@@ -47,8 +42,7 @@ StoredPreferences ReadStoredPreferences(const fs::path& dataDir)
 }
 
 // What the preference file on disk says, leaving the live store of a running start alone.
-StoredPreferences ReadStoredPreferencesKeepingStore(const fs::path& dataDir)
-{
+StoredPreferences ReadStoredPreferencesKeepingStore(const fs::path& dataDir) {
     auto text = engine::Files::ReadAllText(dataDir / engine::PreferenceStore::FILE_NAME);
     StoredPreferences stored{UserData::DEF_DATABASE_VERSION, UserData::DEF_UPDATING_DATABASE};
     if (!text) {
@@ -64,8 +58,7 @@ StoredPreferences ReadStoredPreferencesKeepingStore(const fs::path& dataDir)
     return stored;
 }
 
-ino_t InodeOf(const fs::path& file)
-{
+ino_t InodeOf(const fs::path& file) {
     struct stat info {};
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
@@ -94,8 +87,7 @@ struct Situation {
     int versionAfter;
 };
 
-TEST_F(StartTest, OutcomeOfEachSituationAtStart)
-{
+TEST_F(StartTest, OutcomeOfEachSituationAtStart) {
     const std::vector<Situation> situations = {
         {"first start", false, 0, false, false, false, true, false, NEW_VERSION},
         {"first start after an interrupted update", false, 0, false, true, false, true, true, NEW_VERSION},
@@ -103,7 +95,8 @@ TEST_F(StartTest, OutcomeOfEachSituationAtStart)
         {"version differs", true, OLD_VERSION, false, false, true, true, true, NEW_VERSION},
         {"same version, shipped file newer", true, NEW_VERSION, true, false, true, true, true, NEW_VERSION},
         {"interrupted update, same version", true, NEW_VERSION, false, true, false, true, true, NEW_VERSION},
-        {"interrupted update, version differs", true, OLD_VERSION, false, true, false, true, true, NEW_VERSION},
+        {"interrupted update, version differs", true, OLD_VERSION, false, true, false, true, true,
+         NEW_VERSION},
     };
     // The backup of an interrupted update holds other rows than the working file, so a new backup
     // or a merge from the wrong file shows.
@@ -118,7 +111,8 @@ TEST_F(StartTest, OutcomeOfEachSituationAtStart)
         if (s.working) {
             MakeOldDatabase(working, GameShippedDatabase(), mPlayer);
             auto now = fs::last_write_time(working);
-            SetWriteTime(dir / "assets" / "gamedata.db", s.shippedNewer ? now + std::chrono::hours(1) : now - std::chrono::hours(1));
+            SetWriteTime(dir / "assets" / "gamedata.db",
+                         s.shippedNewer ? now + std::chrono::hours(1) : now - std::chrono::hours(1));
         }
         if (s.updating) {
             MakeOldDatabase(backup, GameShippedDatabase(), backupRows);
@@ -136,20 +130,26 @@ TEST_F(StartTest, OutcomeOfEachSituationAtStart)
         }
 
         const int oldVersion = s.storedVersion;
-        std::vector<std::string> expected = s.merged ? MergeEvents(0, oldVersion, NEW_VERSION)
-                                                     : std::vector<std::string>{"init " + std::to_string(oldVersion) + " " + std::to_string(NEW_VERSION) + " @0"};
+        std::vector<std::string> expected =
+            s.merged ? MergeEvents(0, oldVersion, NEW_VERSION)
+                     : std::vector<std::string>{"init " + std::to_string(oldVersion) + " " +
+                                                std::to_string(NEW_VERSION) + " @0"};
         EXPECT_EQ(events, expected);
         EXPECT_EQ(Bytes(backup), s.backupWritten ? workingBefore : backupBefore);
         SqliteDatabase check(working, DbAccess::ReadOnly);
-        const bool installed = check.ExecuteQuery("SELECT id FROM EquipItemMaster WHERE id = ?;", {OLD_MASTER_MARK}).RowCount() == 0;
+        const bool installed =
+            check.ExecuteQuery("SELECT id FROM EquipItemMaster WHERE id = ?;", {OLD_MASTER_MARK})
+                .RowCount() == 0;
         EXPECT_EQ(installed, s.installed);
         if (!s.installed) {
             EXPECT_EQ(Bytes(working), workingBefore);
         }
         if (s.merged) {
             const PlayerRows& source = s.updating ? backupRows : mPlayer;
-            EXPECT_EQ(ReadLines<EquipItemTransactionTable>(working), Lines(EquipItemTransactionData::Schema(), source.equip));
-            EXPECT_EQ(ReadLines<GameTransactionTable>(working), Lines(GameTransactionData::Schema(), source.game));
+            EXPECT_EQ(ReadLines<EquipItemTransactionTable>(working),
+                      Lines(EquipItemTransactionData::Schema(), source.equip));
+            EXPECT_EQ(ReadLines<GameTransactionTable>(working),
+                      Lines(GameTransactionData::Schema(), source.game));
         }
         StoredPreferences stored = ReadStoredPreferences(dir / "data");
         EXPECT_EQ(stored.version, s.versionAfter);
@@ -157,8 +157,7 @@ TEST_F(StartTest, OutcomeOfEachSituationAtStart)
     }
 }
 
-TEST_F(StartTest, MergeWaitsUntilTheFirstSceneMayStartIt)
-{
+TEST_F(StartTest, MergeWaitsUntilTheFirstSceneMayStartIt) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SetPreferences(mDir / "data", OLD_VERSION, false);
@@ -170,8 +169,7 @@ TEST_F(StartTest, MergeWaitsUntilTheFirstSceneMayStartIt)
     EXPECT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix") << "the merge gives the flushing file system back";
 }
 
-TEST_F(StartTest, UpdatingFlagIsSavedBeforeTheInstallAndClearedAtTheEnd)
-{
+TEST_F(StartTest, UpdatingFlagIsSavedBeforeTheInstallAndClearedAtTheEnd) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SetPreferences(mDir / "data", OLD_VERSION, false);
@@ -198,8 +196,7 @@ TEST_F(StartTest, UpdatingFlagIsSavedBeforeTheInstallAndClearedAtTheEnd)
     EXPECT_EQ(after.version, NEW_VERSION);
 }
 
-TEST_F(StartTest, BackupWithoutOneTableGivesOneSkipLineAndFinishes)
-{
+TEST_F(StartTest, BackupWithoutOneTableGivesOneSkipLineAndFinishes) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SqliteDatabase(Working()).ExecuteNonQuery("DROP TABLE NpcTransaction;");
@@ -209,12 +206,12 @@ TEST_F(StartTest, BackupWithoutOneTableGivesOneSkipLineAndFinishes)
     EXPECT_EQ(world.Host().mEvents, MergeEvents(0, OLD_VERSION, NEW_VERSION));
     EXPECT_EQ(world.CountLogsStartingWith("error marge skip : "), 1);
     EXPECT_EQ(world.CountLogsStartingWith("error marge skip : NpcTransactionTable"), 1);
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()), Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
+              Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
     EXPECT_GT(CountRows(Working(), "NpcTransaction"), 0) << "the shipped rows of the skipped table stay";
 }
 
-TEST_F(StartTest, RowThatCannotBeReadIsLeftOutAndTheOthersCarried)
-{
+TEST_F(StartTest, RowThatCannotBeReadIsLeftOutAndTheOthersCarried) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SqliteDatabase(Working()).ExecuteNonQuery("UPDATE EquipItemTransaction SET level = 'x' WHERE id = 2;");
@@ -225,12 +222,12 @@ TEST_F(StartTest, RowThatCannotBeReadIsLeftOutAndTheOthersCarried)
     EXPECT_EQ(world.CountLogsStartingWith("error marge row skip : EquipItemTransaction"), 1);
     std::vector<EquipItemTransactionData> carried = mPlayer.equip;
     carried.erase(carried.begin() + 1);
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()), Lines(EquipItemTransactionData::Schema(), carried));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
+              Lines(EquipItemTransactionData::Schema(), carried));
     EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @36");
 }
 
-TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem)
-{
+TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem) {
     // A new version that ships starting items, quests and stock.
     ScratchDir shippedDir;
     const fs::path shipped = shippedDir / "gamedata.db";
@@ -245,7 +242,8 @@ TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem)
         ExpandableItemTransactionData stock;
         stock.itemId = 999;
         stock.num = 5;
-        transaction.Execute(ExpandableItemTransactionData::Schema().ReplaceSql(), ExpandableItemTransactionData::Schema().Values(stock));
+        transaction.Execute(ExpandableItemTransactionData::Schema().ReplaceSql(),
+                            ExpandableItemTransactionData::Schema().Values(stock));
         transaction.Commit();
     }
     Ship(mDir.Path(), shipped, NEW_VERSION);
@@ -258,17 +256,19 @@ TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem)
     StartWorld world(mDir.Path());
     world.Run();
 
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()), Lines(EquipItemTransactionData::Schema(), player.equip));
-    EXPECT_EQ(ReadLines<MemberTransactionTable>(Working()), Lines(MemberTransactionData::Schema(), player.members));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
+              Lines(EquipItemTransactionData::Schema(), player.equip));
+    EXPECT_EQ(ReadLines<MemberTransactionTable>(Working()),
+              Lines(MemberTransactionData::Schema(), player.members));
     EXPECT_EQ(CountRows(Working(), "SkillChipTransaction"), 0);
-    EXPECT_EQ(ReadLines<QuestTransactionTable>(Working()), Lines(QuestTransactionData::Schema(), player.quests));
+    EXPECT_EQ(ReadLines<QuestTransactionTable>(Working()),
+              Lines(QuestTransactionData::Schema(), player.quests));
     EXPECT_EQ(CountRows(Working(), "QuestClearTransaction"), 0);
     // Stock is merged row by row: the player's counts win, a new shipped row stays.
     EXPECT_EQ(CountRows(Working(), "ExpandableItemTransaction"), 3);
 }
 
-TEST_F(StartTest, StorageFailureDuringTheMergeKeepsTheFlagAndTheBackup)
-{
+TEST_F(StartTest, StorageFailureDuringTheMergeKeepsTheFlagAndTheBackup) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SetPreferences(mDir / "data", OLD_VERSION, false);
@@ -287,7 +287,8 @@ TEST_F(StartTest, StorageFailureDuringTheMergeKeepsTheFlagAndTheBackup)
         sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
         sqlite3_close(locker);
         ASSERT_EQ(world.Host().mEvents.back().rfind("failed", 0), 0u) << world.Host().mEvents.back();
-        EXPECT_NE(world.Host().mFailure.find("DungeonClearTransactionTable"), std::string::npos) << world.Host().mFailure;
+        EXPECT_NE(world.Host().mFailure.find("DungeonClearTransactionTable"), std::string::npos)
+            << world.Host().mFailure;
         EXPECT_EQ(world.CountLogsStartingWith("error marge skip : "), 0);
         EXPECT_EQ(MyDatabase::Instance().GetEquipItemTransactionTable(), nullptr);
         EXPECT_STREQ(sqlite3_vfs_find(nullptr)->zName, "unix");
@@ -303,11 +304,11 @@ TEST_F(StartTest, StorageFailureDuringTheMergeKeepsTheFlagAndTheBackup)
     EXPECT_EQ(again.Host().mEvents, MergeEvents(0, OLD_VERSION, NEW_VERSION));
     EXPECT_EQ(InodeOf(Backup()), backupInode) << "no new backup";
     EXPECT_EQ(Bytes(Backup()), old);
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()), Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
+              Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
 }
 
-TEST_F(StartTest, StorageFailureOfAReplacedTableLeavesNoneOfItsRows)
-{
+TEST_F(StartTest, StorageFailureOfAReplacedTableLeavesNoneOfItsRows) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SetPreferences(mDir / "data", OLD_VERSION, false);
@@ -325,25 +326,28 @@ TEST_F(StartTest, StorageFailureOfAReplacedTableLeavesNoneOfItsRows)
     sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(locker);
     EXPECT_EQ(world.Host().mEvents.back(), "failed @9");
-    EXPECT_NE(world.Host().mFailure.find("EquipItemTransactionTable"), std::string::npos) << world.Host().mFailure;
-    EXPECT_EQ(CountRows(Working(), "EquipItemTransaction"), CountRows(GameShippedDatabase(), "EquipItemTransaction"));
+    EXPECT_NE(world.Host().mFailure.find("EquipItemTransactionTable"), std::string::npos)
+        << world.Host().mFailure;
+    EXPECT_EQ(CountRows(Working(), "EquipItemTransaction"),
+              CountRows(GameShippedDatabase(), "EquipItemTransaction"));
 }
 
 // Leaves `file` as an app killed inside a large write leaves it: pages of the unfinished
 // transaction in the file and the hot journal that undoes them beside it.
-void MakeHotJournal(const fs::path& file)
-{
+void MakeHotJournal(const fs::path& file) {
     const fs::path journal = file.string() + "-journal";
     const fs::path keptFile = file.string() + ".kept";
     const fs::path keptJournal = file.string() + ".kept-journal";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                  "PRAGMA cache_size = 1; BEGIN;"
-                  "UPDATE EquipItemTransaction SET level = 777;"
-                  "WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 104000)"
-                  " INSERT INTO EquipItemTransaction (id, itemId, optionIds) SELECT i, 1, printf('%0200d', i) FROM n;",
-                  nullptr, nullptr, nullptr),
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN;"
+                     "UPDATE EquipItemTransaction SET level = 777;"
+                     "WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 104000)"
+                     " INSERT INTO EquipItemTransaction (id, itemId, optionIds) SELECT i, 1, "
+                     "printf('%0200d', i) FROM n;",
+                     nullptr, nullptr, nullptr),
         SQLITE_OK)
         << sqlite3_errmsg(db);
     fs::copy_file(file, keptFile, fs::copy_options::overwrite_existing);
@@ -355,8 +359,7 @@ void MakeHotJournal(const fs::path& file)
     ASSERT_GT(fs::file_size(journal), 0u);
 }
 
-TEST_F(StartTest, HotJournalOfTheWorkingFileIsRolledBackBeforeTheBackup)
-{
+TEST_F(StartTest, HotJournalOfTheWorkingFileIsRolledBackBeforeTheBackup) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     MakeHotJournal(Working());
@@ -365,12 +368,13 @@ TEST_F(StartTest, HotJournalOfTheWorkingFileIsRolledBackBeforeTheBackup)
     world.Run();
     EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @36");
     EXPECT_FALSE(fs::exists(Backup().string() + "-journal"));
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Backup()), Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
-    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()), Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Backup()),
+              Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
+    EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
+              Lines(EquipItemTransactionData::Schema(), mPlayer.equip));
 }
 
-TEST_F(StartTest, StaleJournalNeverReachesTheInstalledFile)
-{
+TEST_F(StartTest, StaleJournalNeverReachesTheInstalledFile) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     // A journal of an earlier life of the working file, whose file is gone.
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
@@ -390,11 +394,11 @@ struct VersionText {
     bool valid;
 };
 
-TEST_F(StartTest, VersionFileIsADecimalWithBlanksAndSignOnly)
-{
+TEST_F(StartTest, VersionFileIsADecimalWithBlanksAndSignOnly) {
     const std::vector<VersionText> cases = {
-        {" +4 \r\n", true}, {"\t4", true}, {"4", true}, {"", false}, {"  ", false}, {"four", false},
-        {"4x", false}, {"4 4", false}, {"+-4", false}, {"2147483648", false}, {"0x4", false},
+        {" +4 \r\n", true}, {"\t4", true},         {"4", true},    {"", false},
+        {"  ", false},      {"four", false},       {"4x", false},  {"4 4", false},
+        {"+-4", false},     {"2147483648", false}, {"0x4", false},
     };
     for (const VersionText& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -417,8 +421,7 @@ TEST_F(StartTest, VersionFileIsADecimalWithBlanksAndSignOnly)
     }
 }
 
-TEST_F(StartTest, MissingVersionFileIsReported)
-{
+TEST_F(StartTest, MissingVersionFileIsReported) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     fs::remove(mDir / "assets" / "gamedata_ver.txt");
     StartWorld world(mDir.Path());
@@ -427,8 +430,7 @@ TEST_F(StartTest, MissingVersionFileIsReported)
     EXPECT_NE(world.Host().mFailure.find("gamedata_ver.txt"), std::string::npos);
 }
 
-TEST_F(StartTest, MissingShippedDatabaseIsFatalAndStoresNothing)
-{
+TEST_F(StartTest, MissingShippedDatabaseIsFatalAndStoresNothing) {
     struct Case {
         const char* name;
         bool working;
@@ -458,8 +460,7 @@ TEST_F(StartTest, MissingShippedDatabaseIsFatalAndStoresNothing)
     }
 }
 
-TEST_F(StartTest, FailedBackupIsReportedAndNothingInstalled)
-{
+TEST_F(StartTest, FailedBackupIsReportedAndNothingInstalled) {
     Ship(mDir.Path(), GameShippedDatabase(), NEW_VERSION);
     MakeOldDatabase(Working(), GameShippedDatabase(), mPlayer);
     SetPreferences(mDir / "data", OLD_VERSION, false);

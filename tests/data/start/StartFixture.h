@@ -40,19 +40,18 @@ inline constexpr int TABLE_COUNT = 36;
 // row-by-row merge, which on a shared disk would make the suite slow without testing more.
 class ScratchDir {
 public:
-    ScratchDir()
-    {
+    ScratchDir() {
         std::error_code error;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                                                      : std::filesystem::temp_directory_path();
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
         std::string pattern = (base / "dbstart-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
         mPath = pattern;
     }
-    ~ScratchDir()
-    {
+    ~ScratchDir() {
         std::error_code ignored;
         std::filesystem::remove_all(mPath, ignored);
     }
@@ -71,29 +70,28 @@ private:
 class StartHost : public engine::Component, public MyDatabaseListener {
 public:
     void OnDatabaseMargeStart(int max) override { Note("start " + std::to_string(max)); }
-    bool IsMargeStartable() override
-    {
+    bool IsMargeStartable() override {
         ++mStartableAsked;
         return *mFrame >= mStartableFrom;
     }
-    void OnDatabaseMargeProgress(int now, int max) override
-    {
+    void OnDatabaseMargeProgress(int now, int max) override {
         Note("progress " + std::to_string(now) + "/" + std::to_string(max));
         if (mOnProgress) {
             mOnProgress(now);
         }
     }
-    void OnDatabaseInit(int oldDbVersion, int newDbVersion) override
-    {
+    void OnDatabaseInit(int oldDbVersion, int newDbVersion) override {
         Note("init " + std::to_string(oldDbVersion) + " " + std::to_string(newDbVersion));
     }
-    void OnDatabaseStartFailed(const std::string& message) override
-    {
+    void OnDatabaseStartFailed(const std::string& message) override {
         mFailure = message;
         Note("failed");
     }
 
-    bool Finished() const { return !mEvents.empty() && (mEvents.back().rfind("init", 0) == 0 || mEvents.back().rfind("failed", 0) == 0); }
+    bool Finished() const {
+        return !mEvents.empty() &&
+               (mEvents.back().rfind("init", 0) == 0 || mEvents.back().rfind("failed", 0) == 0);
+    }
 
     const int* mFrame = nullptr;
     int mStartableFrom = 0;
@@ -109,12 +107,12 @@ private:
 // One app start over a folder: root/assets holds the shipped files, root/data the player's.
 class StartWorld {
 public:
-    explicit StartWorld(const std::filesystem::path& root) : mRoot(root)
-    {
+    explicit StartWorld(const std::filesystem::path& root) : mRoot(root) {
         std::filesystem::create_directories(AssetsDir());
         std::filesystem::create_directories(DataDir());
         engine::Debug::SetConsoleEcho(false);
-        mLogToken = engine::Debug::Subscribe([this](const engine::LogEntry& entry) { mLogs.push_back(entry.text); });
+        mLogToken =
+            engine::Debug::Subscribe([this](const engine::LogEntry& entry) { mLogs.push_back(entry.text); });
         engine::Paths::Reset();
         engine::Paths::SetAssetRoots({AssetsDir()});
         engine::Paths::SetPersistentDataPath(DataDir());
@@ -128,8 +126,7 @@ public:
         mHost->mFrame = &mFrame;
     }
 
-    ~StartWorld()
-    {
+    ~StartWorld() {
         MyDatabase::Instance().CloseTables();
         mEngine.reset();
         engine::Files::SetFaultHookBeforeRename(nullptr);
@@ -147,20 +144,18 @@ public:
     StartHost& Host() { return *mHost; }
     int Frame() const { return mFrame; }
     const std::vector<std::string>& Logs() const { return mLogs; }
-    int CountLogsStartingWith(const std::string& prefix) const
-    {
-        return static_cast<int>(std::count_if(mLogs.begin(), mLogs.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    int CountLogsStartingWith(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(
+            mLogs.begin(), mLogs.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
     }
 
     void Init() { MyDatabase::Init(*mHost, *mHost); }
-    void Step()
-    {
+    void Step() {
         ++mFrame;
         mEngine->Step(1.0f / 60.0f);
     }
     // Inits and steps until the listener hears the end or the failure.
-    void Run(int maxFrames = 200)
-    {
+    void Run(int maxFrames = 200) {
         Init();
         while (!mHost->Finished() && mFrame < maxFrames) {
             Step();
@@ -177,19 +172,19 @@ private:
 };
 
 // The game's own shipped database, built once per test program from the reviewable sources.
-inline const std::filesystem::path& GameShippedDatabase()
-{
+inline const std::filesystem::path& GameShippedDatabase() {
     static ScratchDir sDir;
     static std::filesystem::path sFile = [] {
         std::filesystem::path file = sDir / "gamedata.db";
-        GameDataBuilder::BuildDatabase(GameDataSource::LoadDirectory(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "gamedata"), file);
+        GameDataBuilder::BuildDatabase(
+            GameDataSource::LoadDirectory(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "gamedata"),
+            file);
         return file;
     }();
     return sFile;
 }
 
-inline bool IsMasterTable(const std::string& name)
-{
+inline bool IsMasterTable(const std::string& name) {
     return name.size() > 6 && name.compare(name.size() - 6, 6, "Master") == 0;
 }
 
@@ -207,8 +202,7 @@ struct PlayerRows {
 // Ids that the shipped masters have, so the joined reads of the player tables find their rows.
 inline constexpr int EQUIP_MASTER_IDS[] = {21, 1001, 2001, 3001, 4001, 5001, 101};
 
-inline std::vector<int> ShippedIds(const std::string& table)
-{
+inline std::vector<int> ShippedIds(const std::string& table) {
     SqliteDatabase db(GameShippedDatabase(), DbAccess::ReadOnly);
     std::vector<int> ids;
     DataTable result = db.ExecuteQuery("SELECT id FROM " + table + " ORDER BY id;");
@@ -219,8 +213,7 @@ inline std::vector<int> ShippedIds(const std::string& table)
 }
 
 // stockCount -1: a count for every stackable item the game has.
-inline PlayerRows MakePlayerRows(int equipCount, int memberCount, int chipCount, int stockCount = -1)
-{
+inline PlayerRows MakePlayerRows(int equipCount, int memberCount, int chipCount, int stockCount = -1) {
     PlayerRows rows;
     for (int i = 1; i <= equipCount; ++i) {
         EquipItemTransactionData r;
@@ -301,16 +294,14 @@ inline PlayerRows MakePlayerRows(int equipCount, int memberCount, int chipCount,
 }
 
 template <class T>
-void WriteAll(MargeTransaction& transaction, const TableSchema<T>& schema, const std::vector<T>& records)
-{
+void WriteAll(MargeTransaction& transaction, const TableSchema<T>& schema, const std::vector<T>& records) {
     transaction.Execute(schema.DeleteAllSql());
     for (const T& record : records) {
         transaction.Execute(schema.ReplaceSql(), schema.Values(record));
     }
 }
 
-inline void WritePlayerRows(const std::filesystem::path& file, const PlayerRows& rows)
-{
+inline void WritePlayerRows(const std::filesystem::path& file, const PlayerRows& rows) {
     SqliteDatabase db(file);
     MargeTransaction transaction(db);
     WriteAll(transaction, EquipItemTransactionData::Schema(), rows.equip);
@@ -327,15 +318,17 @@ inline constexpr int OLD_MASTER_MARK = 999999;
 
 // The player's file of the previous version: the shipped file with one more row in every master
 // table (so the merged file shows whether the new master rows are in place) and the player's rows.
-inline void MakeOldDatabase(const std::filesystem::path& file, const std::filesystem::path& shipped, const PlayerRows& rows)
-{
+inline void MakeOldDatabase(const std::filesystem::path& file, const std::filesystem::path& shipped,
+                            const PlayerRows& rows) {
     std::filesystem::copy_file(shipped, file, std::filesystem::copy_options::overwrite_existing);
     {
         SqliteDatabase db(file);
         MargeTransaction transaction(db);
         for (const TableSchemaBase* schema : GameDataSchemas()) {
             if (IsMasterTable(schema->TableName())) {
-                transaction.Execute("INSERT INTO " + schema->TableName() + " (" + schema->PrimaryKeyName() + ") VALUES (?);", {OLD_MASTER_MARK});
+                transaction.Execute(
+                    "INSERT INTO " + schema->TableName() + " (" + schema->PrimaryKeyName() + ") VALUES (?);",
+                    {OLD_MASTER_MARK});
             }
         }
         transaction.Commit();
@@ -344,11 +337,11 @@ inline void MakeOldDatabase(const std::filesystem::path& file, const std::filesy
 }
 
 // Every row of a table, in key order, as text.
-inline std::vector<std::string> RawRows(const std::filesystem::path& file, const TableSchemaBase& schema)
-{
+inline std::vector<std::string> RawRows(const std::filesystem::path& file, const TableSchemaBase& schema) {
     SqliteDatabase db(file, DbAccess::ReadOnly);
     std::vector<std::string> lines;
-    DataTable result = db.ExecuteQuery("SELECT * FROM " + schema.TableName() + " ORDER BY " + schema.PrimaryKeyName() + ";");
+    DataTable result =
+        db.ExecuteQuery("SELECT * FROM " + schema.TableName() + " ORDER BY " + schema.PrimaryKeyName() + ";");
     for (const DataRow& row : result.Rows()) {
         std::string line;
         for (const auto& info : schema.ColumnInfos()) {
@@ -370,8 +363,7 @@ inline std::vector<std::string> RawRows(const std::filesystem::path& file, const
 }
 
 template <class T>
-std::vector<std::string> Lines(const TableSchema<T>& schema, const std::vector<T>& records)
-{
+std::vector<std::string> Lines(const TableSchema<T>& schema, const std::vector<T>& records) {
     std::vector<std::string> lines;
     for (const T& record : records) {
         lines.push_back(schema.DebugLine(record));
@@ -381,32 +373,27 @@ std::vector<std::string> Lines(const TableSchema<T>& schema, const std::vector<T
 }
 
 template <class Table>
-auto ReadLines(const std::filesystem::path& file)
-{
+auto ReadLines(const std::filesystem::path& file) {
     SqliteDatabase db(file, DbAccess::ReadOnly);
     Table table(db);
     return Lines(table.GetSchema(), table.SelectAll());
 }
 
-inline int CountRows(const std::filesystem::path& file, const std::string& table)
-{
+inline int CountRows(const std::filesystem::path& file, const std::string& table) {
     SqliteDatabase db(file, DbAccess::ReadOnly);
     return static_cast<int>(db.ExecuteQuery("SELECT * FROM " + table + ";").RowCount());
 }
 
-inline std::vector<uint8_t> Bytes(const std::filesystem::path& file)
-{
+inline std::vector<uint8_t> Bytes(const std::filesystem::path& file) {
     return engine::Files::ReadAllBytes(file).value_or(std::vector<uint8_t>());
 }
 
-inline void WriteText(const std::filesystem::path& file, const std::string& text)
-{
+inline void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-inline void SetPreferences(const std::filesystem::path& dataDir, int version, bool updating)
-{
+inline void SetPreferences(const std::filesystem::path& dataDir, int version, bool updating) {
     engine::PreferenceStore::Reset();
     engine::PreferenceStore::SetFile(dataDir / engine::PreferenceStore::FILE_NAME);
     UserData::SetDatabaseVersion(version);
@@ -416,10 +403,10 @@ inline void SetPreferences(const std::filesystem::path& dataDir, int version, bo
 }
 
 // Ships `shipped` as version `version` into root/assets.
-inline void Ship(const std::filesystem::path& root, const std::filesystem::path& shipped, int version)
-{
+inline void Ship(const std::filesystem::path& root, const std::filesystem::path& shipped, int version) {
     std::filesystem::create_directories(root / "assets");
-    std::filesystem::copy_file(shipped, root / "assets" / "gamedata.db", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(shipped, root / "assets" / "gamedata.db",
+                               std::filesystem::copy_options::overwrite_existing);
     WriteText(root / "assets" / "gamedata_ver.txt", std::to_string(version) + "\n");
 }
 

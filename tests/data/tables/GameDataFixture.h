@@ -12,8 +12,7 @@
 
 // Sources of every table with their headers and no rows, to which a test adds the few rows it
 // needs, and a database built from them.
-inline GameDataSource EmptyGameDataSource()
-{
+inline GameDataSource EmptyGameDataSource() {
     GameDataSource source;
     for (const TableSchemaBase* schema : GameDataSchemas()) {
         std::vector<std::string> header;
@@ -25,18 +24,14 @@ inline GameDataSource EmptyGameDataSource()
     return source;
 }
 
-inline std::unique_ptr<SqliteDatabase> BuildFixtureDatabase(const GameDataSource& source, const std::filesystem::path& file)
-{
+inline std::unique_ptr<SqliteDatabase> BuildFixtureDatabase(const GameDataSource& source,
+                                                            const std::filesystem::path& file) {
     GameDataBuilder::BuildDatabase(source, file);
     return std::make_unique<SqliteDatabase>(file);
 }
 
-inline std::filesystem::path ShippedSourceFolder()
-{
+inline std::filesystem::path ShippedSourceFolder() {
     return std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "gamedata";
 }
 
-inline std::filesystem::path BuiltAssetsFolder()
-{
-    return std::filesystem::path(GAME_BUILD_DIR) / "assets";
-}
+inline std::filesystem::path BuiltAssetsFolder() { return std::filesystem::path(GAME_BUILD_DIR) / "assets"; }

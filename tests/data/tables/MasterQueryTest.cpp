@@ -19,8 +19,7 @@
 
 namespace {
 
-std::vector<int> IdsOf(const auto& records)
-{
+std::vector<int> IdsOf(const auto& records) {
     std::vector<int> ids;
     for (const auto& record : records) {
         ids.push_back(record.id);
@@ -29,8 +28,8 @@ std::vector<int> IdsOf(const auto& records)
 }
 
 // A row with every column "0" except the given ones.
-void AddRow(GameDataSource& source, const char* table, std::initializer_list<std::pair<const char*, std::string>> cells)
-{
+void AddRow(GameDataSource& source, const char* table,
+            std::initializer_list<std::pair<const char*, std::string>> cells) {
     GameDataSourceTable& t = source.Get(table);
     std::vector<std::string> row(t.Header().size(), "0");
     t.AddRow(row);
@@ -39,10 +38,14 @@ void AddRow(GameDataSource& source, const char* table, std::initializer_list<std
     }
 }
 
-void AddMonster(GameDataSource& s, int id, int kind, int type, int cls, int boss = 0)
-{
-    AddRow(s, "MonsterMaster", {{"id", std::to_string(id)}, {"kind", std::to_string(kind)}, {"type", std::to_string(type)},
-                                   {"cls", std::to_string(cls)}, {"bossFlg", std::to_string(boss)}, {"atkSpeed", "3"}});
+void AddMonster(GameDataSource& s, int id, int kind, int type, int cls, int boss = 0) {
+    AddRow(s, "MonsterMaster",
+           {{"id", std::to_string(id)},
+            {"kind", std::to_string(kind)},
+            {"type", std::to_string(type)},
+            {"cls", std::to_string(cls)},
+            {"bossFlg", std::to_string(boss)},
+            {"atkSpeed", "3"}});
 }
 
 class MasterQuery : public testing::Test {
@@ -55,8 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(MasterQuery, MonsterClassRangeMeansExactlyMinUnlessMinIsBelowMax)
-{
+TEST_F(MasterQuery, MonsterClassRangeMeansExactlyMinUnlessMinIsBelowMax) {
     for (int cls = 1; cls <= 6; ++cls) {
         AddMonster(mSource, 100 + cls, 1, 1, cls);
     }
@@ -72,8 +74,7 @@ TEST_F(MasterQuery, MonsterClassRangeMeansExactlyMinUnlessMinIsBelowMax)
     }
 }
 
-TEST_F(MasterQuery, MonsterPoolFiltersKindTypeBossAndRemoveButOuterAlwaysJoinsOnce)
-{
+TEST_F(MasterQuery, MonsterPoolFiltersKindTypeBossAndRemoveButOuterAlwaysJoinsOnce) {
     AddMonster(mSource, 1, 1, 1, 1);
     AddMonster(mSource, 2, 2, 1, 1);
     AddMonster(mSource, 3, 1, 2, 1);
@@ -83,7 +84,8 @@ TEST_F(MasterQuery, MonsterPoolFiltersKindTypeBossAndRemoveButOuterAlwaysJoinsOn
     auto db = Build();
     MonsterMasterTable table(*db);
     EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1}, {1}, {}, {}, 1, 1)), (std::vector<int>{1, 6}));
-    EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1, 2}, {1, 2}, {}, {}, 1, 1)), (std::vector<int>{1, 2, 3, 6}));
+    EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1, 2}, {1, 2}, {}, {}, 1, 1)),
+              (std::vector<int>{1, 2, 3, 6}));
     EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1}, {1}, {}, {4}, 1, 1)), (std::vector<int>{1, 4, 6}));
     EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1}, {1}, {1}, {}, 1, 1)), (std::vector<int>{6}));
     EXPECT_EQ(IdsOf(table.SelectFromKindAndType({1}, {1}, {6}, {6, 5}, 1, 1)), (std::vector<int>{1, 5, 6}));
@@ -91,8 +93,7 @@ TEST_F(MasterQuery, MonsterPoolFiltersKindTypeBossAndRemoveButOuterAlwaysJoinsOn
     EXPECT_EQ(table.SelectFromKindAndType({1}, {1}, {}, {}, 1, 1).front().atkSpeed, 3.0f);
 }
 
-TEST_F(MasterQuery, MonsterPoolWithoutKindsOrTypesIsAnArgumentError)
-{
+TEST_F(MasterQuery, MonsterPoolWithoutKindsOrTypesIsAnArgumentError) {
     AddMonster(mSource, 1, 1, 1, 1);
     auto db = Build();
     MonsterMasterTable table(*db);
@@ -100,8 +101,7 @@ TEST_F(MasterQuery, MonsterPoolWithoutKindsOrTypesIsAnArgumentError)
     EXPECT_THROW(table.SelectFromKindAndType({1}, {}, {}, {1}, 1, 1), engine::ArgumentError);
 }
 
-TEST_F(MasterQuery, NicknamePartsSplitAfterId125)
-{
+TEST_F(MasterQuery, NicknamePartsSplitAfterId125) {
     for (int id : {1, 125, 126, 200}) {
         AddRow(mSource, "NicknameMaster", {{"id", std::to_string(id)}, {"weight", std::to_string(id)}});
     }
@@ -114,8 +114,7 @@ TEST_F(MasterQuery, NicknamePartsSplitAfterId125)
     EXPECT_EQ(table.SumWeight(2), 326);
 }
 
-TEST_F(MasterQuery, SumWeightOfAnEmptySelectionIsZero)
-{
+TEST_F(MasterQuery, SumWeightOfAnEmptySelectionIsZero) {
     AddRow(mSource, "MemberMaster", {{"id", "1"}, {"kind", "1"}, {"weight", "7"}});
     auto db = Build();
     EXPECT_EQ(OptionMasterTable(*db).SumWeight(), 0);
@@ -126,8 +125,7 @@ TEST_F(MasterQuery, SumWeightOfAnEmptySelectionIsZero)
     EXPECT_EQ(MemberMasterTable(*db).SumWeight(1), 7);
 }
 
-TEST_F(MasterQuery, WeightedWalkFollowsKeyOrder)
-{
+TEST_F(MasterQuery, WeightedWalkFollowsKeyOrder) {
     // Written out of key order: the walk must still meet weights 0, 3, 2 in ascending id.
     AddRow(mSource, "OptionMaster", {{"statusKindId", "3"}, {"weight", "2"}});
     AddRow(mSource, "OptionMaster", {{"statusKindId", "1"}, {"weight", "0"}});
@@ -150,8 +148,7 @@ TEST_F(MasterQuery, WeightedWalkFollowsKeyOrder)
     EXPECT_EQ(picked, (std::vector<int>{2, 2, 2, 3, 3}));
 }
 
-TEST_F(MasterQuery, ChipAndEquipmentFilters)
-{
+TEST_F(MasterQuery, ChipAndEquipmentFilters) {
     AddRow(mSource, "SkillChipMaster", {{"id", "1"}, {"kind", "1"}, {"createAbleFlg", "1"}});
     AddRow(mSource, "SkillChipMaster", {{"id", "2"}, {"kind", "1"}, {"createAbleFlg", "0"}});
     AddRow(mSource, "SkillChipMaster", {{"id", "3"}, {"kind", "2"}, {"createAbleFlg", "1"}});
@@ -170,8 +167,7 @@ TEST_F(MasterQuery, ChipAndEquipmentFilters)
     EXPECT_TRUE(equip.SelectFromPrimaryKey(1)->dropFlg);
 }
 
-TEST_F(MasterQuery, FlagOtherThanOneReadsFalse)
-{
+TEST_F(MasterQuery, FlagOtherThanOneReadsFalse) {
     auto db = Build();
     db->ExecuteNonQuery("INSERT INTO EquipItemMaster (id, dropFlg) VALUES (1, 2), (2, 1);");
     EquipItemMasterTable equip(*db);
@@ -182,10 +178,10 @@ TEST_F(MasterQuery, FlagOtherThanOneReadsFalse)
 
 class QuestOffer : public MasterQuery {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (int id : {1, 2}) {
-            AddRow(mSource, "QuestMaster", {{"id", std::to_string(id)}, {"npcId", std::to_string(id)}, {"kind", "2"}});
+            AddRow(mSource, "QuestMaster",
+                   {{"id", std::to_string(id)}, {"npcId", std::to_string(id)}, {"kind", "2"}});
             AddRow(mSource, "NpcTransaction", {{"npcId", std::to_string(id)}, {"killFlg", "0"}});
         }
         AddRow(mSource, "QuestMaster", {{"id", "3"}, {"npcId", "3"}, {"kind", "1"}});
@@ -193,8 +189,7 @@ protected:
     }
 };
 
-TEST_F(QuestOffer, EachConditionKeepsAQuestOut)
-{
+TEST_F(QuestOffer, EachConditionKeepsAQuestOut) {
     struct Case {
         const char* name;
         std::string statement;
@@ -215,8 +210,7 @@ TEST_F(QuestOffer, EachConditionKeepsAQuestOut)
     }
 }
 
-TEST_F(QuestOffer, KindAndQuestIdSelect)
-{
+TEST_F(QuestOffer, KindAndQuestIdSelect) {
     auto db = Build();
     QuestMasterTable table(*db);
     EXPECT_EQ(IdsOf(table.SelectFromKindOnlyAliveNpc(2, 2)), (std::vector<int>{2}));

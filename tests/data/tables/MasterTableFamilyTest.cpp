@@ -36,8 +36,7 @@ namespace {
 
 // Key 0 reads nothing without touching the file; Update and MargeData leave the rows as shipped.
 template <class Table>
-void CheckMasterFamily(Table* table, SqliteDatabase& oldDb, SqliteDatabase& missing)
-{
+void CheckMasterFamily(Table* table, SqliteDatabase& oldDb, SqliteDatabase& missing) {
     ASSERT_NE(table, nullptr);
     std::vector<typename decltype(table->SelectAll())::value_type> rows = table->SelectAll();
     ASSERT_FALSE(rows.empty()) << table->TableName();
@@ -50,14 +49,14 @@ void CheckMasterFamily(Table* table, SqliteDatabase& oldDb, SqliteDatabase& miss
     table->Update(changed);
     table->MargeData(1, 2, oldDb);
     EXPECT_EQ(table->SelectAll().size(), rows.size()) << table->TableName();
-    EXPECT_EQ(table->GetSchema().DebugLine(table->SelectAll().front()), table->GetSchema().DebugLine(rows.front()))
+    EXPECT_EQ(table->GetSchema().DebugLine(table->SelectAll().front()),
+              table->GetSchema().DebugLine(rows.front()))
         << table->TableName();
 }
 
 } // namespace
 
-TEST(MasterTableFamily, ReadOnlyOverTheShippedDatabase)
-{
+TEST(MasterTableFamily, ReadOnlyOverTheShippedDatabase) {
     TempDir dir;
     std::filesystem::copy_file(BuiltAssetsFolder() / "gamedata.db", dir / "gamedata.db");
     std::filesystem::copy_file(BuiltAssetsFolder() / "gamedata.db", dir / "backup.db");
@@ -92,8 +91,7 @@ TEST(MasterTableFamily, ReadOnlyOverTheShippedDatabase)
     database.CloseTables();
 }
 
-TEST(MasterTableFamily, DebugLineNamesTheRecordAndEveryColumn)
-{
+TEST(MasterTableFamily, DebugLineNamesTheRecordAndEveryColumn) {
     OptionMasterData data;
     data.statusKindId = 3;
     data.minValue = 1;
@@ -106,5 +104,7 @@ TEST(MasterTableFamily, DebugLineNamesTheRecordAndEveryColumn)
     data.DebugPrint();
     engine::Debug::Unsubscribe(token);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "OptionMasterData statusKindId=3, minValue=1, maxValue=9, dispCorrect=1, realCorrect=2, weight=50");
+    EXPECT_EQ(
+        lines.back(),
+        "OptionMasterData statusKindId=3, minValue=1, maxValue=9, dispCorrect=1, realCorrect=2, weight=50");
 }

@@ -117,8 +117,12 @@ TEST_F(DestroyTest, EveryDestroyCallbackOfTheFrameRunsBeforeAnyMemoryIsFreed) {
     Destroy(b);
     Step();
     ASSERT_EQ(gEvents.size(), 6u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(gEvents[static_cast<std::size_t>(i)].rfind("OnDestroy", 0), 0u) << gEvents[static_cast<std::size_t>(i)];
-    for (int i = 3; i < 6; ++i) EXPECT_EQ(gEvents[static_cast<std::size_t>(i)].rfind("free", 0), 0u) << gEvents[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(gEvents[static_cast<std::size_t>(i)].rfind("OnDestroy", 0), 0u)
+            << gEvents[static_cast<std::size_t>(i)];
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(gEvents[static_cast<std::size_t>(i)].rfind("free", 0), 0u)
+            << gEvents[static_cast<std::size_t>(i)];
 }
 
 TEST_F(DestroyTest, PeerDestroyedInTheSameFrameIsStillReadableInOnDestroy) {

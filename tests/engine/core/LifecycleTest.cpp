@@ -97,7 +97,8 @@ TEST_F(Lifecycle, LargeBatchesStartInTreeOrderToo) {
         parents.push_back(&parent);
     }
     GameObject::Create("Off").SetActive(false);
-    for (auto it = parents.rbegin(); it != parents.rend(); ++it) (*it)->AddComponent<Probe>();
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it)
+        (*it)->AddComponent<Probe>();
     parents[0]->GetComponent<Probe>()->SetEnabled(false);
     Take();
     Step();

@@ -13,7 +13,8 @@ using ObjectTree = testsupport::EngineFixture;
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> names;
-    for (GameObject* o : objects) names.push_back(o->GetName());
+    for (GameObject* o : objects)
+        names.push_back(o->GetName());
     return names;
 }
 

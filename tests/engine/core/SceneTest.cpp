@@ -103,7 +103,8 @@ TEST_F(Scenes, OldSceneIsTornDownAndEveryNewObjectWakesBeforeAnyStarts) {
     EXPECT_EQ(SceneManager::GetPendingSceneName(), "Second");
     Step();
     Step();
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"OnDestroy Old", "Awake X", "Awake Y", "Start X", "Start Y"}));
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"OnDestroy Old", "Awake X", "Awake Y", "Start X", "Start Y"}));
 }
 
 TEST_F(Scenes, ObjectsMarkedToSurviveStayAcrossLoads) {
@@ -119,7 +120,8 @@ TEST_F(Scenes, ObjectsMarkedToSurviveStayAcrossLoads) {
     Step();
     EXPECT_TRUE(ref.IsAlive());
     std::vector<std::string> roots;
-    for (GameObject* r : SceneManager::GetRootObjects()) roots.push_back(r->GetName());
+    for (GameObject* r : SceneManager::GetRootObjects())
+        roots.push_back(r->GetName());
     EXPECT_EQ(roots, (std::vector<std::string>{"Keeper", "X", "Y"}));
 }
 
@@ -148,7 +150,8 @@ TEST_F(Scenes, FindObjectOfTypeReturnsTheFirstActiveEnabledOneInTreeOrder) {
 TEST_F(Scenes, FindObjectOfTypeKeepsTreeOrderAmongManyCandidates) {
     GameObject& list = GameObject::Create("List");
     std::vector<SceneProbe*> probes;
-    for (int i = 0; i < 40; ++i) probes.push_back(&GameObject::Create("Item", &list).AddComponent<SceneProbe>());
+    for (int i = 0; i < 40; ++i)
+        probes.push_back(&GameObject::Create("Item", &list).AddComponent<SceneProbe>());
     list.GetChild(39)->SetAsFirstSibling();
     EXPECT_EQ(SceneManager::FindObjectOfType<SceneProbe>(), probes[39]);
     probes[39]->SetEnabled(false);
@@ -172,7 +175,8 @@ TEST_F(Scenes, SingletonCopyBroughtByALaterSceneRemovesItselfWhenItWakes) {
     EXPECT_EQ(Manager::sInstance.Get(), first);
     EXPECT_EQ(Manager::sStarts, 1);
     int managers = 0;
-    for (GameObject* root : SceneManager::GetRootObjects()) managers += root->GetName() == "Manager" ? 1 : 0;
+    for (GameObject* root : SceneManager::GetRootObjects())
+        managers += root->GetName() == "Manager" ? 1 : 0;
     EXPECT_EQ(managers, 1);
     SceneManager::UnregisterScene("WithManager");
     Manager::sInstance.Reset();
@@ -198,7 +202,8 @@ TEST_F(Scenes, SceneFileLoadsByNameWithItsReferences) {
 }
 
 TEST_F(Scenes, SceneFileThatFailsToBuildIsLoggedAndLeavesNothingHalfBuilt) {
-    Env().WriteAsset("Scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})");
+    Env().WriteAsset("Scenes/Broken.json",
+                     R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})");
     GameObject::Create("Old");
     SceneManager::LoadScene("Broken");
     Step();

@@ -66,7 +66,9 @@ public:
     void ActOnce() {
         GameObject* target = Pick();
         switch (Roll(9)) {
-        case 0: sPool->push_back(GameObject::Create("N", Roll(2) == 0 ? target : nullptr).GetRef()); break;
+        case 0:
+            sPool->push_back(GameObject::Create("N", Roll(2) == 0 ? target : nullptr).GetRef());
+            break;
         case 1:
             if (target != nullptr && Roll(3) == 0) Destroy(*target);
             break;
@@ -78,8 +80,7 @@ public:
             if (target != nullptr) {
                 try {
                     target->SetParent(Roll(3) == 0 ? nullptr : parent);
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
             }
             break;
         }
@@ -93,7 +94,8 @@ public:
             break;
         case 6:
             if (target != nullptr && target->IsActiveInHierarchy()) {
-                if (auto* c = target->GetComponent<Chaos>(); c != nullptr && !c->IsMarkedForDestroy()) c->StartTask(c->Wander());
+                if (auto* c = target->GetComponent<Chaos>(); c != nullptr && !c->IsMarkedForDestroy())
+                    c->StartTask(c->Wander());
             }
             break;
         case 7:
@@ -117,7 +119,8 @@ TEST_F(Stress, RandomTreeSurgeryDuringFramesStaysConsistent) {
         Chaos::sRandom = &random;
         Chaos::sPool = &pool;
         for (int i = 0; i < 20; ++i) {
-            GameObject& o = GameObject::Create("Seed", i % 2 == 0 || pool.empty() ? nullptr : pool.back().Get());
+            GameObject& o =
+                GameObject::Create("Seed", i % 2 == 0 || pool.empty() ? nullptr : pool.back().Get());
             pool.push_back(o.GetRef());
             o.AddComponent<Chaos>();
         }
@@ -128,7 +131,8 @@ TEST_F(Stress, RandomTreeSurgeryDuringFramesStaysConsistent) {
                 // Every living object is reachable from a root of a loaded scene through its parents.
                 GameObject* o = r.Get();
                 ASSERT_FALSE(o->IsMarkedForDestroy());
-                while (o->GetParent() != nullptr) o = o->GetParent();
+                while (o->GetParent() != nullptr)
+                    o = o->GetParent();
                 auto roots = SceneManager::GetRootObjects();
                 ASSERT_NE(std::find(roots.begin(), roots.end(), o), roots.end());
             }

@@ -112,7 +112,8 @@ TEST_F(TaskTest, WaitsCountFromTheNextFrame) {
         float dt;
         int framesUntilDone;
     };
-    for (const Case& k : {Case{1.0f, 0.25f, 4}, Case{1.0f, 0.1f, 10}, Case{0.5f, 1.0f, 1}, Case{0.01f, 0.0f, -1}}) {
+    for (const Case& k :
+         {Case{1.0f, 0.25f, 4}, Case{1.0f, 0.1f, 10}, Case{0.5f, 1.0f, 1}, Case{0.01f, 0.0f, -1}}) {
         Worker& w = NewWorker();
         w.StartTask(w.AfterScaled(k.seconds));
         int frames = 0;

@@ -32,7 +32,8 @@ TEST_F(TimeTest, StepRunsOneFrameWithTheGivenScaledAndUnscaledDurations) {
 }
 
 TEST_F(TimeTest, InvalidTimeScaleIsRefused) {
-    for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         EXPECT_THROW(Time::SetTimeScale(bad), ArgumentError);
     }
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 1.0f);

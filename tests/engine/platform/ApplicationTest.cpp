@@ -24,13 +24,17 @@ class EnvGuard {
 public:
     void Set(const char* name, const char* value) {
         Remember(name);
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvGuard() {
         for (auto& [name, value] : mSaved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -63,10 +67,21 @@ protected:
 
 TEST_F(ApplicationTest, LocaleNamesMapToTheGamesLanguageNames) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"ja_JP.UTF-8", "Japanese"}, {"ja", "Japanese"},   {"JA_jp", "Japanese"},    {"ja_JP@cjk", "Japanese"},
-        {"en_US.UTF-8", "English"},  {"en_GB", "English"}, {"ko_KR.UTF-8", "Korean"}, {"zh_CN.GB2312", "Chinese"},
-        {"zh_TW", "Chinese"},        {"fr_FR", "Unknown"}, {"C", "Unknown"},          {"C.UTF-8", "Unknown"},
-        {"POSIX", "Unknown"},        {"", "Unknown"},      {"jav_ID", "Unknown"},
+        {"ja_JP.UTF-8", "Japanese"},
+        {"ja", "Japanese"},
+        {"JA_jp", "Japanese"},
+        {"ja_JP@cjk", "Japanese"},
+        {"en_US.UTF-8", "English"},
+        {"en_GB", "English"},
+        {"ko_KR.UTF-8", "Korean"},
+        {"zh_CN.GB2312", "Chinese"},
+        {"zh_TW", "Chinese"},
+        {"fr_FR", "Unknown"},
+        {"C", "Unknown"},
+        {"C.UTF-8", "Unknown"},
+        {"POSIX", "Unknown"},
+        {"", "Unknown"},
+        {"jav_ID", "Unknown"},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(Application::LanguageFromLocale(locale), language) << locale;
@@ -95,7 +110,8 @@ TEST_F(ApplicationTest, SystemLanguageFollowsLocaleVariablePrecedence) {
         env.Set("LC_MESSAGES", c.lcMessages);
         env.Set("LANG", c.lang);
         EXPECT_EQ(Application::SystemLanguage(), c.language)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
 }
 
@@ -171,17 +187,19 @@ TEST_F(ApplicationTest, RealLauncherPassesTheAddressAsOneArgumentWithoutAShell) 
     std::filesystem::path out = dir / "args";
     std::filesystem::path marker = dir / "pwned";
     // A stand-in for the browser launcher, found first on PATH.
-    std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".tmp'\n/bin/mv '" + out.string() +
-                         ".tmp' '" + out.string() + "'\n";
+    std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".tmp'\n/bin/mv '" +
+                         out.string() + ".tmp' '" + out.string() + "'\n";
     Files::WriteAllTextAtomic(dir / "xdg-open", script);
     ::chmod((dir / "xdg-open").c_str(), 0755);
     EnvGuard env;
     env.Set("PATH", dir.Path().c_str());
     Application::SetLauncher(nullptr);
 
-    std::string url = "https://x.example/a;touch${IFS}" + marker.string() + "&b=$(touch${IFS}" + marker.string() + ")";
+    std::string url =
+        "https://x.example/a;touch${IFS}" + marker.string() + "&b=$(touch${IFS}" + marker.string() + ")";
     ASSERT_TRUE(Application::OpenUrl(url));
-    for (int i = 0; i < 500 && !Files::Exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !Files::Exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Files::ReadAllText(out), "1|" + url + "|");
     EXPECT_FALSE(Files::Exists(marker));
 }

@@ -21,8 +21,10 @@ public:
         ::tzset();
     }
     ~ZoneGuard() {
-        if (mOld) ::setenv("TZ", mOld->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (mOld)
+            ::setenv("TZ", mOld->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 
@@ -48,7 +50,8 @@ TEST_F(DeviceClockTest, SystemClockGivesUtcAndZoneShiftedLocalTime) {
         int64_t offsetMs;
     };
     // POSIX zone strings need no zone database: "JST-9" is nine hours east of UTC.
-    const std::vector<Case> cases = {{"UTC0", 0}, {"JST-9", 9 * 3600000LL}, {"XYZ+5:30", -(5 * 3600000LL + 1800000)}};
+    const std::vector<Case> cases = {
+        {"UTC0", 0}, {"JST-9", 9 * 3600000LL}, {"XYZ+5:30", -(5 * 3600000LL + 1800000)}};
     for (const Case& c : cases) {
         ZoneGuard zone(c.tz);
         int64_t before = SystemUtcMs();

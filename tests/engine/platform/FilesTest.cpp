@@ -18,7 +18,8 @@ struct SimulatedKill {};
 
 std::vector<std::string> DirectoryNames(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -102,7 +103,8 @@ TEST_F(FilesTest, FailedWriteThrowsIoErrorAndKeepsOldFile) {
 
 TEST_F(FilesTest, CopyAtomicReplacesTargetAndFailsOnMissingSource) {
     std::vector<uint8_t> big(300 * 1024);
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<uint8_t>(i * 7);
     Files::WriteAllBytesAtomic(mDir / "src", big);
     Files::WriteAllTextAtomic(mDir / "dst", "old");
     Files::CopyAtomic(mDir / "src", mDir / "dst");

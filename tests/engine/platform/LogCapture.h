@@ -24,12 +24,14 @@ public:
     const std::vector<LogEntry>& Entries() const { return mEntries; }
     int Count(LogKind kind) const {
         int n = 0;
-        for (const auto& e : mEntries) n += e.kind == kind ? 1 : 0;
+        for (const auto& e : mEntries)
+            n += e.kind == kind ? 1 : 0;
         return n;
     }
     bool AnyContains(const std::string& text) const {
         for (const auto& e : mEntries) {
-            if (e.text.find(text) != std::string::npos || e.context.find(text) != std::string::npos) return true;
+            if (e.text.find(text) != std::string::npos || e.context.find(text) != std::string::npos)
+                return true;
         }
         return false;
     }

@@ -16,7 +16,8 @@ protected:
 
 TEST_F(PathsTest, DefaultAssetRootsLayerBuildOverSource) {
     Paths::Reset();
-    EXPECT_EQ(Paths::AssetRoots(), (std::vector<Path>{Path(GAME_BUILD_DIR) / "assets", Path(GAME_SOURCE_DIR) / "assets"}));
+    EXPECT_EQ(Paths::AssetRoots(),
+              (std::vector<Path>{Path(GAME_BUILD_DIR) / "assets", Path(GAME_SOURCE_DIR) / "assets"}));
 }
 
 TEST_F(PathsTest, SettersReplaceDefaultsUntilReset) {
@@ -46,7 +47,11 @@ TEST_F(PathsTest, ApplyArgumentsTakesPathOptionsAndReturnsTheRest) {
     const std::vector<Case> cases = {
         {{}, {}, defaults, defaultData, defaultFiles},
         {{"--headless", "x"}, {"--headless", "x"}, defaults, defaultData, defaultFiles},
-        {{"--assets=/gen", "--headless", "--assets=/src"}, {"--headless"}, {"/gen", "/src"}, defaultData, defaultFiles},
+        {{"--assets=/gen", "--headless", "--assets=/src"},
+         {"--headless"},
+         {"/gen", "/src"},
+         defaultData,
+         defaultFiles},
         {{"--data-dir=/d", "--files-dir=/f"}, {}, defaults, "/d", "/f"},
         // An option without a value is not a path option; it is passed on.
         {{"--data-dir=", "--assets"}, {"--data-dir=", "--assets"}, defaults, defaultData, defaultFiles},

@@ -183,7 +183,8 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndStaysUntilNextSave) {
 
 TEST_F(PreferenceStoreTest, CorruptFileLogNeverQuotesStoredValues) {
     Files::CreateDirectories(File().parent_path());
-    Files::WriteAllTextAtomic(File(), R"({"format":1,"values":{"KEY_USER_ID":{"string":"secret-id-123"}} oops)");
+    Files::WriteAllTextAtomic(File(),
+                              R"({"format":1,"values":{"KEY_USER_ID":{"string":"secret-id-123"}} oops)");
     LogCapture log;
     EXPECT_FALSE(PreferenceStore::Load(File()));
     EXPECT_EQ(log.Count(LogKind::Error), 1);

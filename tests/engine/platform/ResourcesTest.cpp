@@ -43,7 +43,8 @@ TEST_F(ResourcesTest, FindsTheFileWhateverItsKnownExtension) {
     const std::vector<std::string> files = {"Texts/japanese.txt", "Scenes/Title.json", "data/rows.csv",
                                             "Bin/blob.bytes",     "Sprites/icon.png",  "Sprites/photo.jpg",
                                             "Audios/se.wav",      "Audios/bgm.ogg",    "gamedata_ver"};
-    for (const std::string& file : files) Put(mShipped, file, file);
+    for (const std::string& file : files)
+        Put(mShipped, file, file);
     for (const std::string& file : files) {
         std::string asset = file.substr(0, file.find('.'));
         EXPECT_EQ(Resources::LoadText(asset), file) << asset;
@@ -77,12 +78,23 @@ TEST_F(ResourcesTest, MissingAssetIsNothingAndQuiet) {
 TEST_F(ResourcesTest, PathsLeavingTheRootsAreRefused) {
     // A file beside the roots that an escaping path would reach.
     Put(mShipped, "Texts/inside.txt", "in");
-    Files::WriteAllTextAtomic(mShipped.Path().parent_path() / (mShipped.Path().filename().string() + "-secret.txt"), "s");
+    Files::WriteAllTextAtomic(
+        mShipped.Path().parent_path() / (mShipped.Path().filename().string() + "-secret.txt"), "s");
     const std::string escape = "../" + mShipped.Path().filename().string() + "-secret";
     const std::vector<std::string> refused = {
-        escape, "Texts/../../" + mShipped.Path().filename().string() + "-secret", "Texts/../Texts/inside",
-        (mShipped / "Texts/inside").string(), "", "/", "Texts//inside", "Texts/./inside", "./Texts/inside",
-        "Texts/inside/", "Texts\\inside", std::string("Texts/inside\0x", 14), "Texts/in\nside",
+        escape,
+        "Texts/../../" + mShipped.Path().filename().string() + "-secret",
+        "Texts/../Texts/inside",
+        (mShipped / "Texts/inside").string(),
+        "",
+        "/",
+        "Texts//inside",
+        "Texts/./inside",
+        "./Texts/inside",
+        "Texts/inside/",
+        "Texts\\inside",
+        std::string("Texts/inside\0x", 14),
+        "Texts/in\nside",
     };
     for (const std::string& path : refused) {
         LogCapture log;
@@ -91,7 +103,8 @@ TEST_F(ResourcesTest, PathsLeavingTheRootsAreRefused) {
         EXPECT_FALSE(Resources::LoadBytes(path).has_value()) << path;
         EXPECT_EQ(log.Count(LogKind::Error), 2) << path;
     }
-    std::filesystem::remove(mShipped.Path().parent_path() / (mShipped.Path().filename().string() + "-secret.txt"));
+    std::filesystem::remove(mShipped.Path().parent_path() /
+                            (mShipped.Path().filename().string() + "-secret.txt"));
     EXPECT_TRUE(Resources::IsValidAssetPath("Texts/Tutorial/tutorial_1"));
     EXPECT_TRUE(Resources::IsValidAssetPath("a..b/c.d"));
 }

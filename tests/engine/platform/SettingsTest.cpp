@@ -100,8 +100,10 @@ TEST_F(SettingsTest, EachSettingMissingFromTheFileIsReportedAlone) {
         SCOPED_TRACE(a.key);
         json values = FULL;
         std::string key = a.key;
-        if (key.starts_with("adUnitIds.")) values["adUnitIds"].erase("reward");
-        else values.erase(key);
+        if (key.starts_with("adUnitIds."))
+            values["adUnitIds"].erase("reward");
+        else
+            values.erase(key);
         Settings::SetForTest(values);
         EXPECT_NE(ErrorOf(a.get).find("'" + key + "'"), std::string::npos);
         for (const Accessor& other : ACCESSORS) {
@@ -110,8 +112,10 @@ TEST_F(SettingsTest, EachSettingMissingFromTheFileIsReportedAlone) {
             }
         }
         values = FULL;
-        if (key.starts_with("adUnitIds.")) values["adUnitIds"]["reward"] = "";
-        else values[key] = "";
+        if (key.starts_with("adUnitIds."))
+            values["adUnitIds"]["reward"] = "";
+        else
+            values[key] = "";
         Settings::SetForTest(values);
         EXPECT_NE(ErrorOf(a.get), "") << "empty counts as missing";
     }
@@ -168,5 +172,6 @@ TEST_F(SettingsTest, BadFilesLeaveNoSettingsAndNeverLogTheirText) {
 
 TEST_F(SettingsTest, NothingIsBuiltIn) {
     Settings::Reset();
-    for (const Accessor& a : ACCESSORS) EXPECT_NE(ErrorOf(a.get), "") << a.key;
+    for (const Accessor& a : ACCESSORS)
+        EXPECT_NE(ErrorOf(a.get), "") << a.key;
 }

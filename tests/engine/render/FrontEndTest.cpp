@@ -25,7 +25,8 @@ TEST(FrontEnd, HeadlessRunStepsFixedFramesAndSavesTheLastOne) {
         o.AddComponent<Image>().SetColor({1, 0, 0, 1});
     });
     SceneManager::LoadScene("FrontEndTest");
-    const auto dir = std::filesystem::temp_directory_path() / ("front_end_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("front_end_test_" + std::to_string(::getpid()));
     const auto shot = dir / "shot.png";
     EXPECT_EQ(FrontEnd::RunHeadless(engine, 3, shot.string()), 0);
     EXPECT_EQ(Time::FrameCount(), 3);
@@ -71,7 +72,8 @@ TEST(FrontEnd, WindowRunPacesToSixtyFramesPerSecondUntilQuit) {
         GameObject::Create("Quitter").AddComponent<QuitAfterFrames>();
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(FrontEnd::RunWindow(engine, "test"), 0);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(Time::FrameCount(), 6);
         // Six frames at 60 per second take about five frame periods of waiting.
         EXPECT_GE(seconds, 4.0 / 60.0);

@@ -90,7 +90,8 @@ TEST(ImageCodec, UndecodableBytesYieldNothing) {
         {"truncated png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
         {"jpeg marker only", {0xff, 0xd8, 0xff}},
         {"truncated jpeg header", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
-        {"truncated jpeg data", std::vector<uint8_t>(bigJpeg.begin(), bigJpeg.begin() + static_cast<long>(bigJpeg.size() * 2 / 3))},
+        {"truncated jpeg data",
+         std::vector<uint8_t>(bigJpeg.begin(), bigJpeg.begin() + static_cast<long>(bigJpeg.size() * 2 / 3))},
         {"cmyk jpeg, which has no RGB conversion", EncodeJpegForTest(Bitmap(8, 8, Pixel{1, 2, 3, 4}), true)},
     };
     for (const Case& c : cases) {
@@ -103,11 +104,13 @@ TEST(ImageCodec, PicturesAboveTheSizeLimitAreRefused) {
     EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(limit, 1))).has_value());
     EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(limit + 1, 1))).has_value());
     EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(1, limit + 1))).has_value());
-    EXPECT_FALSE(ImageCodec::Decode(EncodeJpegForTest(Bitmap(limit + 1, 1, Pixel{0, 0, 0, 255}))).has_value());
+    EXPECT_FALSE(
+        ImageCodec::Decode(EncodeJpegForTest(Bitmap(limit + 1, 1, Pixel{0, 0, 0, 255}))).has_value());
 }
 
 TEST(ImageCodec, WritePngCreatesTheFileAtomically) {
-    const auto dir = std::filesystem::temp_directory_path() / ("image_codec_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("image_codec_test_" + std::to_string(::getpid()));
     const auto path = dir / "sub" / "shot.png";
     ImageCodec::WritePng(TwoColourPicture(4, 4), path.string());
     std::ifstream in(path, std::ios::binary);

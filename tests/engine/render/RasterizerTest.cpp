@@ -90,12 +90,17 @@ TEST(Rasterizer, FillAmountShowsOnlyTheFilledPart) {
     };
     // A 10 × 10 quad at 50 % fill.
     const std::vector<Case> cases = {
-        {FillMethod::Horizontal, 0, 2, 5, true},  {FillMethod::Horizontal, 0, 7, 5, false},
-        {FillMethod::Horizontal, 1, 2, 5, false}, {FillMethod::Horizontal, 1, 7, 5, true},
-        {FillMethod::Vertical, 0, 5, 8, true},    {FillMethod::Vertical, 0, 5, 1, false},
-        {FillMethod::Vertical, 1, 5, 1, true},    {FillMethod::Vertical, 1, 5, 8, false},
+        {FillMethod::Horizontal, 0, 2, 5, true},
+        {FillMethod::Horizontal, 0, 7, 5, false},
+        {FillMethod::Horizontal, 1, 2, 5, false},
+        {FillMethod::Horizontal, 1, 7, 5, true},
+        {FillMethod::Vertical, 0, 5, 8, true},
+        {FillMethod::Vertical, 0, 5, 1, false},
+        {FillMethod::Vertical, 1, 5, 1, true},
+        {FillMethod::Vertical, 1, 5, 8, false},
         // Radial from the top, clockwise: the right half.
-        {FillMethod::Radial360, 2, 8, 5, true},   {FillMethod::Radial360, 2, 1, 5, false},
+        {FillMethod::Radial360, 2, 8, 5, true},
+        {FillMethod::Radial360, 2, 1, 5, false},
     };
     for (const Case& c : cases) {
         Bitmap image(10, 10, Pixel{0, 0, 0, 255});

@@ -24,7 +24,9 @@ protected:
                     {"duration", 0.5},
                     {"tracks",
                      {{{"property", "alpha"}, {"keys", {{0.0, 0.0}, {0.5, 1.0}}}},
-                      {{"target", "Star"}, {"property", "scale"}, {"keys", {{0.0, 2.0}, {0.25, 1.0}}}}}}}}}}}}}},
+                      {{"target", "Star"},
+                       {"property", "scale"},
+                       {"keys", {{0.0, 2.0}, {0.25, 1.0}}}}}}}}}}}}}},
             {"children", {{{"name", "Star"}}}},
         });
         mAnimator = effect.GetComponent<Animator>();
@@ -89,7 +91,8 @@ TEST_F(AnimatorTest, TemplateWithUnknownPropertyFailsNamingTheField) {
         {"components",
          {{{"class", "Animator"},
            {"properties",
-            {{"states", {{{"name", "A"}, {"duration", 1}, {"tracks", {{{"property", "wobble"}, {"keys", {}}}}}}}}}}}}},
+            {{"states",
+              {{{"name", "A"}, {"duration", 1}, {"tracks", {{{"property", "wobble"}, {"keys", {}}}}}}}}}}}}},
     };
     try {
         FromJson(bad);

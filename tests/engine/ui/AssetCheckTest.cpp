@@ -32,7 +32,8 @@ TEST_F(UiTest, AssetCheckNamesTheUnresolvedReference) {
     std::filesystem::create_directories(root / "Prefabs");
     std::ofstream(root / "Prefabs" / "Broken.json") << R"({"name": "Broken", "components": [
         {"class": "ScrollRect", "properties": {"content": {"ref": "Viewport/Missing"}}}]})";
-    std::ofstream(root / "Prefabs" / "Fine.json") << R"({"name": "Fine", "components": [{"class": "Image"}]})";
+    std::ofstream(root / "Prefabs" / "Fine.json")
+        << R"({"name": "Fine", "components": [{"class": "Image"}]})";
     Paths::SetAssetRoots({root});
     const std::vector<AssetCheck::Problem> problems = AssetCheck::LoadEverything();
     Paths::Reset();

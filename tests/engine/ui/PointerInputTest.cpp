@@ -23,14 +23,20 @@ class Recorder : public Component,
                  public IPointerUpHandler,
                  public IPointerClickHandler {
 public:
-    void OnPointerDown(PointerEventData&) override { Journal().push_back("down " + GetGameObject().GetName()); }
+    void OnPointerDown(PointerEventData&) override {
+        Journal().push_back("down " + GetGameObject().GetName());
+    }
     void OnPointerUp(PointerEventData&) override { Journal().push_back("up " + GetGameObject().GetName()); }
-    void OnPointerClick(PointerEventData&) override { Journal().push_back("click " + GetGameObject().GetName()); }
+    void OnPointerClick(PointerEventData&) override {
+        Journal().push_back("click " + GetGameObject().GetName());
+    }
 };
 
 class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    void OnBeginDrag(PointerEventData&) override { Journal().push_back("begin " + GetGameObject().GetName()); }
+    void OnBeginDrag(PointerEventData&) override {
+        Journal().push_back("begin " + GetGameObject().GetName());
+    }
     void OnDrag(PointerEventData&) override { Journal().push_back("drag " + GetGameObject().GetName()); }
     void OnEndDrag(PointerEventData&) override { Journal().push_back("end " + GetGameObject().GetName()); }
 };
@@ -71,8 +77,8 @@ TEST_F(PointerInputTest, ATwentyUnitMoveIsADragThatClicksNothing) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"down Cell", "begin List", "up Cell", "drag List"}));
     PointerInput::Move(centre + Vector2{0, 30});
     PointerInput::Release(centre + Vector2{0, 30});
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{"down Cell", "begin List", "up Cell", "drag List", "drag List", "end List"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"down Cell", "begin List", "up Cell", "drag List",
+                                                   "drag List", "end List"}));
 }
 
 TEST_F(PointerInputTest, ReleaseOutsideThePressedObjectDoesNotClick) {
@@ -147,8 +153,9 @@ TEST_F(PointerInputTest, TreeWalkFramesAgreeWithTheRectModel) {
     const UiNodeFrame frame = UiNodeFrame::Canvas().Child(Root().Rect()).Child(a.Rect()).Child(b.Rect());
     const auto expected = b.Rect().GetWorldCorners();
     const Vector2 max = frame.rectMin + frame.size;
-    const Vector2 got[4] = {frame.localToWorld.Apply(frame.rectMin), frame.localToWorld.Apply({frame.rectMin.x, max.y}),
-                            frame.localToWorld.Apply(max), frame.localToWorld.Apply({max.x, frame.rectMin.y})};
+    const Vector2 got[4] = {frame.localToWorld.Apply(frame.rectMin),
+                            frame.localToWorld.Apply({frame.rectMin.x, max.y}), frame.localToWorld.Apply(max),
+                            frame.localToWorld.Apply({max.x, frame.rectMin.y})};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(got[i].x, expected[static_cast<size_t>(i)].x, 1e-3f) << i;
         EXPECT_NEAR(got[i].y, expected[static_cast<size_t>(i)].y, 1e-3f) << i;

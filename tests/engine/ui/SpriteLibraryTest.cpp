@@ -29,7 +29,8 @@ protected:
         std::ofstream(mRoot / "Sprites" / "Icons" / "sheet.sheet.json")
             << R"({"sprites": [{"name": "sword", "x": 0, "y": 0, "width": 32, "height": 32},
                                {"name": "shield", "x": 32, "y": 0, "width": 32, "height": 32, "pivotY": 0}]})";
-        ImageCodec::WritePng(Bitmap(10, 20, Pixel{0, 255, 0, 255}), (mRoot / "Sprites" / "banner.png").string());
+        ImageCodec::WritePng(Bitmap(10, 20, Pixel{0, 255, 0, 255}),
+                             (mRoot / "Sprites" / "banner.png").string());
         std::ofstream(mRoot / "Sprites" / "broken.png") << "not a picture";
         Paths::SetAssetRoots({mRoot});
         SpriteLibrary::ClearCache();
@@ -71,11 +72,13 @@ TEST_F(SpriteLibraryTest, SheetsHoldNamedSubSpritesOnOneTexture) {
 }
 
 TEST_F(SpriteLibraryTest, ImageTemplateNamesItsSpriteAndFailsOnAMissingOne) {
-    GameObject& ok = FromJson({{"name", "Icon"},
-                               {"components", {{{"class", "Image"}, {"properties", {{"sprite", "Sprites/Icons/sheet#sword"}}}}}}});
+    GameObject& ok = FromJson(
+        {{"name", "Icon"},
+         {"components", {{{"class", "Image"}, {"properties", {{"sprite", "Sprites/Icons/sheet#sword"}}}}}}});
     EXPECT_EQ(ok.GetComponent<Image>()->GetSprite()->GetName(), "sword");
     try {
-        FromJson({{"name", "Icon"}, {"components", {{{"class", "Image"}, {"properties", {{"sprite", "Sprites/nothing"}}}}}}});
+        FromJson({{"name", "Icon"},
+                  {"components", {{{"class", "Image"}, {"properties", {{"sprite", "Sprites/nothing"}}}}}}});
         FAIL() << "expected a load error";
     } catch (const AssetLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("sprite"), std::string::npos) << e.what();
@@ -84,11 +87,12 @@ TEST_F(SpriteLibraryTest, ImageTemplateNamesItsSpriteAndFailsOnAMissingOne) {
 }
 
 TEST_F(SpriteLibraryTest, RendererShowsTheSpriteRegionTintedByTheColour) {
-    GameObject& icon = FromJson({{"name", "Icon"},
-                                 {"rect", {{"sizeDelta", {100, 100}}}},
-                                 {"components",
-                                  {{{"class", "Image"},
-                                    {"properties", {{"sprite", "Sprites/Icons/sheet#shield"}, {"color", {1, 1, 1, 0.5}}}}}}}});
+    GameObject& icon = FromJson(
+        {{"name", "Icon"},
+         {"rect", {{"sizeDelta", {100, 100}}}},
+         {"components",
+          {{{"class", "Image"},
+            {"properties", {{"sprite", "Sprites/Icons/sheet#shield"}, {"color", {1, 1, 1, 0.5}}}}}}}});
     ASSERT_NE(icon.GetComponent<Image>()->GetSprite(), nullptr);
     const Bitmap frame = UiRenderer::RenderFrame();
     // Only the blue half of the sheet, at half strength over the black background.

@@ -31,9 +31,7 @@ TextLayoutResult LayoutAt(const std::string& text, float width, TextAnchor ancho
     return TextLayout::Layout(in);
 }
 
-float Advance(char32_t c) {
-    return Font::Default().GetAdvance(c, 20);
-}
+float Advance(char32_t c) { return Font::Default().GetAdvance(c, 20); }
 
 } // namespace
 
@@ -52,10 +50,15 @@ TEST(TextLayout, LineBreaking) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"japanese breaks between any two characters", "あいうえおかき", kana * 3.0f, {"あいう", "えおか", "き"}},
+        {"japanese breaks between any two characters",
+         "あいうえおかき",
+         kana * 3.0f,
+         {"あいう", "えおか", "き"}},
         {"latin words stay whole", "hello big world", latin * 9.0f, {"hello big", "world"}},
         {"a word wider than the box is cut", "abcdefghij", latin * 4.0f, {"abcd", "efgh", "ij"}},
-        {"latin next to japanese may break at the seam", "はいokです", kana * 2.0f + latin * 1.0f,
+        {"latin next to japanese may break at the seam",
+         "はいokです",
+         kana * 2.0f + latin * 1.0f,
          {"はい", "okで", "す"}},
         {"explicit line breaks", "一行目\n\n三行目", kana * 10.0f, {"一行目", "", "三行目"}},
         {"no wrapping without a width", "あいうえお", 0.0f, {"あいうえお"}},
@@ -118,6 +121,8 @@ TEST(TextLayout, MarkupThatIsNotAColourTagIsShownAsTyped) {
 }
 
 TEST(TextLayout, InvalidUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(RichText::DecodeUtf8("a\xff" "b\xe3\x81"), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(RichText::DecodeUtf8("a\xff"
+                                   "b\xe3\x81"),
+              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
     EXPECT_EQ(RichText::EncodeUtf8(RichText::DecodeUtf8("日本語 ok")), "日本語 ok");
 }

@@ -22,7 +22,8 @@ struct Rgb {
 };
 
 bool Near(Pixel p, Rgb c, int tolerance = 3) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+           std::abs(p.b - c.b) <= tolerance;
 }
 
 // Pixels in [x0, x1) × [y0, y1) (image coordinates) close to the colour.
@@ -107,7 +108,7 @@ TEST_F(UiRendererTest, ScrollViewportClipsItsContent) {
         "children": [{"name": "Content", "rect": {"sizeDelta": [600, 600]},
           "components": [{"class": "Image", "properties": {"color": [0, 1, 0, 1]}}]}]}]
     })"),
-                                     &Root());
+                                &Root());
     ASSERT_NE(view.Find("Viewport/Content"), nullptr);
     const Bitmap frame = UiRenderer::RenderFrame();
     EXPECT_TRUE(Near(At(frame, 360, 640), {0, 255, 0}));
@@ -146,7 +147,8 @@ TEST_F(UiRendererTest, TestDialogScreenshotMatchesItsLayout) {
     GameObject& dialog = Instantiate(LoadTemplate("Prefabs/TestDialog"), &Root());
     Step();
 
-    const auto dir = std::filesystem::temp_directory_path() / ("ui_renderer_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ui_renderer_test_" + std::to_string(::getpid()));
     const auto path = dir / "dialog.png";
     UiRenderer::SaveScreenshot(path.string());
     std::ifstream in(path, std::ios::binary);

@@ -41,7 +41,8 @@ TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsCheckOnlyWhenOn) {
       "components": [{"class": "Image"},
         {"class": "Toggle", "properties": {"isOn": false, "graphic": {"ref": "Check", "component": "Image"}}}],
       "children": [{"name": "Check", "components": [{"class": "Image", "properties": {"raycastTarget": false}}]}]
-    })"), &Root());
+    })"),
+                             &Root());
     Toggle* toggle = o.GetComponent<Toggle>();
     Image* check = o.Find("Check")->GetComponent<Image>();
     std::vector<bool> changes;
@@ -66,7 +67,8 @@ TEST_F(WidgetsTest, SliderFollowsThePointerAndClampsSetValues) {
          "children": [{"name": "Fill", "rect": {"sizeDelta": [0, 0]}, "components": [{"class": "Image"}]}]},
         {"name": "Handle Slide Area", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          "children": [{"name": "Handle", "rect": {"sizeDelta": [20, 0]}, "components": [{"class": "Image"}]}]}]
-    })"), &Root());
+    })"),
+                             &Root());
     Slider* slider = o.GetComponent<Slider>();
     std::vector<float> values;
     slider->OnValueChanged().AddListener([&](float v) { values.push_back(v); });

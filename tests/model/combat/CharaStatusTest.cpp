@@ -33,8 +33,8 @@
 
 namespace {
 
-EquipItemMasterData EquipMaster(int id, int kind, int specKind, int specValue, int fixedOptionId, int fixedOptionValue)
-{
+EquipItemMasterData EquipMaster(int id, int kind, int specKind, int specValue, int fixedOptionId,
+                                int fixedOptionValue) {
     EquipItemMasterData m;
     m.id = id;
     m.kind = kind;
@@ -49,8 +49,7 @@ EquipItemMasterData EquipMaster(int id, int kind, int specKind, int specValue, i
 // Status kinds 1 to 6 and 121 read plainly, 61 in hundredths of a second.
 class CharaStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "chara-status-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         mDir = pattern;
@@ -104,13 +103,15 @@ protected:
         mScript = &engine::Random::UseScripted();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         // The holder lives for the process: leave its character bare for the next test.
         CharaStatusHolder::ClearEventListener();
-        for (int kind = 1; kind <= CharaStatus::EQUIP_KIND_NUM; ++kind) CharaStatusHolder::TakeOffEquipItem(kind);
-        for (int slot = 1; slot <= CharaStatus::SKILL_CHIP_SLOT_NUM; ++slot) CharaStatusHolder::TakeOffSkillChip(slot);
-        for (int slot = 1; slot <= CharaStatus::MEMBER_SLOT_NUM; ++slot) CharaStatusHolder::TakeOffPartyMember(slot);
+        for (int kind = 1; kind <= CharaStatus::EQUIP_KIND_NUM; ++kind)
+            CharaStatusHolder::TakeOffEquipItem(kind);
+        for (int slot = 1; slot <= CharaStatus::SKILL_CHIP_SLOT_NUM; ++slot)
+            CharaStatusHolder::TakeOffSkillChip(slot);
+        for (int slot = 1; slot <= CharaStatus::MEMBER_SLOT_NUM; ++slot)
+            CharaStatusHolder::TakeOffPartyMember(slot);
         CharaStatusHolder::Reset();
         CharaStatusHolder::ClearEventListener();
         engine::Random::UseDefaultSource();
@@ -120,27 +121,23 @@ protected:
     }
 
     template <class Row>
-    static void Create(SqliteDatabase& db)
-    {
+    static void Create(SqliteDatabase& db) {
         db.ExecuteNonQuery(Row::Schema().CreateTableSql());
     }
 
     template <class Row>
-    static void Insert(SqliteDatabase& db, const Row& row)
-    {
+    static void Insert(SqliteDatabase& db, const Row& row) {
         db.ExecuteNonQuery(Row::Schema().ReplaceSql(), Row::Schema().Values(row));
     }
 
     template <class Row>
-    void Insert(const Row& row)
-    {
+    void Insert(const Row& row) {
         Insert(*MyDatabase::Instance().GetDb(), row);
     }
 
     // A body armour with every source of options: fixed option str 7, own option vit 9, the
     // material's body list (hit 11), and the two nickname parts (avoid 13; hp 20 and str 2).
-    static EquipItemTransactionData Armour()
-    {
+    static EquipItemTransactionData Armour() {
         EquipItemTransactionData row;
         row.id = 8;
         row.itemId = 201;
@@ -158,8 +155,7 @@ protected:
         return row;
     }
 
-    static EquipItemTransactionData Weapon(int id, int str, int atkSpeed)
-    {
+    static EquipItemTransactionData Weapon(int id, int str, int atkSpeed) {
         EquipItemTransactionData row;
         row.id = id;
         row.itemId = 100 + id;
@@ -172,8 +168,7 @@ protected:
     engine::ScriptedRandom* mScript = nullptr;
 };
 
-TEST_F(CharaStatusTest, LevelOneWithNothingWorn)
-{
+TEST_F(CharaStatusTest, LevelOneWithNothingWorn) {
     CharaStatus chara;
     chara.ChangeLevel(1);
     chara.Reset();
@@ -201,8 +196,7 @@ TEST_F(CharaStatusTest, LevelOneWithNothingWorn)
     EXPECT_TRUE(action.IsAttack());
 }
 
-TEST_F(CharaStatusTest, WornOptionsAreListedFixedOwnMaterialNicknames)
-{
+TEST_F(CharaStatusTest, WornOptionsAreListedFixedOwnMaterialNicknames) {
     const auto [ids, values] = CharaStatus::GetEquipOptionLists(Armour());
     EXPECT_EQ(ids, "3.4.5.6.1.3.0");
     EXPECT_EQ(values, "7.9.11.13.20.2.0");
@@ -230,8 +224,7 @@ TEST_F(CharaStatusTest, WornOptionsAreListedFixedOwnMaterialNicknames)
     EXPECT_EQ(s.avoid, 5 + 13);
 }
 
-TEST_F(CharaStatusTest, SlotsAreReplacedAndTakenOff)
-{
+TEST_F(CharaStatusTest, SlotsAreReplacedAndTakenOff) {
     CharaStatus chara;
     chara.ChangeLevel(1);
     chara.ChangeEquipItem(Weapon(1, 10, 150));
@@ -271,8 +264,7 @@ TEST_F(CharaStatusTest, SlotsAreReplacedAndTakenOff)
     EXPECT_THROW(chara.ChangeEquipItem(bare), engine::GameError);
 }
 
-TEST_F(CharaStatusTest, ChipsAndTalentsAddTheirPayloads)
-{
+TEST_F(CharaStatusTest, ChipsAndTalentsAddTheirPayloads) {
     CharaStatus chara;
     chara.ChangeLevel(2);
     SkillChipTransactionData chip;
@@ -305,8 +297,7 @@ TEST_F(CharaStatusTest, ChipsAndTalentsAddTheirPayloads)
 }
 
 struct HolderProbe : CharaStatusHolderListener {
-    void OnChangedCharaStatus(const Status& status) override
-    {
+    void OnChangedCharaStatus(const Status& status) override {
         ++calls;
         lastHp = status.hp;
     }
@@ -314,8 +305,7 @@ struct HolderProbe : CharaStatusHolderListener {
     int lastHp = 0;
 };
 
-TEST_F(CharaStatusTest, HolderRecomputesOnceAfterAChange)
-{
+TEST_F(CharaStatusTest, HolderRecomputesOnceAfterAChange) {
     HolderProbe first;
     HolderProbe second;
     CharaStatusHolder::ChangeLevel(1);
@@ -342,8 +332,7 @@ TEST_F(CharaStatusTest, HolderRecomputesOnceAfterAChange)
     CharaStatusHolder::Reset();
 }
 
-TEST_F(CharaStatusTest, LevelUpRefillsEvenWithoutListeners)
-{
+TEST_F(CharaStatusTest, LevelUpRefillsEvenWithoutListeners) {
     CharaStatusHolder::ChangeLevel(3);
     CharaStatusHolder::Reset();
     CharaStatus& chara = CharaStatusHolder::GetActor();
@@ -359,8 +348,7 @@ TEST_F(CharaStatusTest, LevelUpRefillsEvenWithoutListeners)
     EXPECT_EQ(chara.GetNowHp(), 70);
 }
 
-TEST_F(CharaStatusTest, InitReadsTheWornRowsAndTheLevel)
-{
+TEST_F(CharaStatusTest, InitReadsTheWornRowsAndTheLevel) {
     GameTransactionData game;
     game.id = 1;
     game.level = 2;
@@ -403,8 +391,7 @@ TEST_F(CharaStatusTest, InitReadsTheWornRowsAndTheLevel)
     EXPECT_FALSE(CharaStatusHolder::IsChange());
 }
 
-TEST_F(CharaStatusTest, MemberAttacksWithThePlayersHitAndAFreshFixedDamage)
-{
+TEST_F(CharaStatusTest, MemberAttacksWithThePlayersHitAndAFreshFixedDamage) {
     CharaStatusHolder::ChangeLevel(7);
     CharaStatusHolder::Reset();
     ASSERT_EQ(CharaStatusHolder::GetActor().GetStatus().hit, 35);

@@ -29,18 +29,15 @@
 
 namespace combattest {
 
-inline const char* Name(DamageReason r)
-{
+inline const char* Name(DamageReason r) {
     static const char* names[] = {"ATTACK", "SKILL", "POISON", "COUNTER", "REFLECTION", "USE"};
     return names[static_cast<int>(r)];
 }
-inline const char* Name(HealReason r)
-{
+inline const char* Name(HealReason r) {
     static const char* names[] = {"AUTO", "REGENERATE", "SKILL", "DRAIN", "VICTORY", "DAMAGE_CONVERSION"};
     return names[static_cast<int>(r)];
 }
-inline const char* Name(AddStateReason r)
-{
+inline const char* Name(AddStateReason r) {
     static const char* names[] = {"ATTACK", "SKILL", "TIME", "SYSTEM"};
     return names[static_cast<int>(r)];
 }
@@ -48,39 +45,37 @@ inline const char* Name(AddStateReason r)
 // Writes every notice as one line, so a test compares what a view would have shown.
 class RecordingNotice : public ActionNoticeListener {
 public:
-    void OnDamageHp(int animationId, int value, bool isCritical, DamageReason reason) override
-    {
-        Add("DamageHp " + std::to_string(animationId) + " " + std::to_string(value) + (isCritical ? " crit " : " ")
-            + Name(reason));
+    void OnDamageHp(int animationId, int value, bool isCritical, DamageReason reason) override {
+        Add("DamageHp " + std::to_string(animationId) + " " + std::to_string(value) +
+            (isCritical ? " crit " : " ") + Name(reason));
     }
-    void OnDamageMp(int value, bool isCritical, DamageReason reason) override
-    {
+    void OnDamageMp(int value, bool isCritical, DamageReason reason) override {
         Add("DamageMp " + std::to_string(value) + (isCritical ? " crit " : " ") + Name(reason));
     }
     void OnAvoid() override { Add("Avoid"); }
     void OnCounter() override { Add("Counter"); }
-    void OnHealHp(int value, HealReason reason) override { Add("HealHp " + std::to_string(value) + " " + Name(reason)); }
-    void OnHealMp(int value, HealReason reason) override { Add("HealMp " + std::to_string(value) + " " + Name(reason)); }
-    void OnAddState(const BuffInfo& info, AddStateReason reason) override
-    {
+    void OnHealHp(int value, HealReason reason) override {
+        Add("HealHp " + std::to_string(value) + " " + Name(reason));
+    }
+    void OnHealMp(int value, HealReason reason) override {
+        Add("HealMp " + std::to_string(value) + " " + Name(reason));
+    }
+    void OnAddState(const BuffInfo& info, AddStateReason reason) override {
         Add("AddState " + std::to_string(info.GetAddStateId()) + " " + Name(reason));
     }
-    void OnUpdateState(int index, const BuffInfo& info) override
-    {
-        Add("UpdateState " + std::to_string(index) + " " + std::to_string(info.GetAddStateId()) + " "
-            + std::to_string(info.GetRemainingTimeInt()));
+    void OnUpdateState(int index, const BuffInfo& info) override {
+        Add("UpdateState " + std::to_string(index) + " " + std::to_string(info.GetAddStateId()) + " " +
+            std::to_string(info.GetRemainingTimeInt()));
     }
-    void OnRemoveState(int index, const BuffInfo& info, AddStateReason reason) override
-    {
-        Add("RemoveState " + std::to_string(index) + " " + std::to_string(info.GetAddStateId()) + " " + Name(reason));
+    void OnRemoveState(int index, const BuffInfo& info, AddStateReason reason) override {
+        Add("RemoveState " + std::to_string(index) + " " + std::to_string(info.GetAddStateId()) + " " +
+            Name(reason));
     }
-    void OnDead(int lastDamage, bool isCritical, DamageReason reason) override
-    {
+    void OnDead(int lastDamage, bool isCritical, DamageReason reason) override {
         Add("Dead " + std::to_string(lastDamage) + (isCritical ? " crit " : " ") + Name(reason));
     }
 
-    std::vector<std::string> Take()
-    {
+    std::vector<std::string> Take() {
         std::vector<std::string> out;
         out.swap(mLines);
         return out;
@@ -96,18 +91,15 @@ class TestFighter : public StatusManager {
 public:
     explicit TestFighter(Referee::ActorId side = Referee::ActorId::Party) : mSide(side) {}
 
-    TestFighter& Base(const Status& status)
-    {
+    TestFighter& Base(const Status& status) {
         mBaseStatus = status;
         return *this;
     }
-    TestFighter& Buff(const BuffStatus& payload)
-    {
+    TestFighter& Buff(const BuffStatus& payload) {
         mBaseBuffStatus = payload;
         return *this;
     }
-    BattleAction GetAtkAction() override
-    {
+    BattleAction GetAtkAction() override {
         BattleAction action(this, mSide, Referee::TargetId::Opp, DamageReason::ATTACK);
         action.SetAttack(mAnimation, false);
         return action;
@@ -123,8 +115,7 @@ private:
 class Looper : public engine::Component {};
 
 // A fighter status that behaves neutrally in combat: no counters, no critical, even odds.
-inline Status Plain(int hp, int str = 10, int vit = 10)
-{
+inline Status Plain(int hp, int str = 10, int vit = 10) {
     Status s;
     s.hp = hp;
     s.mp = 50;
@@ -155,8 +146,7 @@ protected:
     static constexpr int STATE_HP_BUFF = 20;
     static constexpr int STATE_REGENERATION = 21;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         testsupport::EngineFixture::SetUp();
         engine::SceneManager::CreateEmptyScene("Combat");
         mLooper = &engine::GameObject::Create("looper").AddComponent<Looper>();
@@ -170,22 +160,31 @@ protected:
             SqliteDatabase db(file);
             db.ExecuteNonQuery(AddStateMasterData::Schema().CreateTableSql());
             db.ExecuteNonQuery(TextMasterData::Schema().CreateTableSql());
-            const std::vector<std::pair<int, int>> rows{{2, 3},  {3, 4},  {4, 4}, {5, 4},          {6, 4},
-                                                        {7, 4},  {62, 4}, {STATE_HP_BUFF, 2}, {STATE_REGENERATION, 1}};
+            const std::vector<std::pair<int, int>> rows{{2, 3},
+                                                        {3, 4},
+                                                        {4, 4},
+                                                        {5, 4},
+                                                        {6, 4},
+                                                        {7, 4},
+                                                        {62, 4},
+                                                        {STATE_HP_BUFF, 2},
+                                                        {STATE_REGENERATION, 1}};
             for (const auto& [id, kind] : rows) {
                 AddStateMasterData row;
                 row.id = id;
                 row.nameId = 7000 + id;
                 row.iconId = id;
                 row.kind = kind;
-                db.ExecuteNonQuery(AddStateMasterData::Schema().ReplaceSql(), AddStateMasterData::Schema().Values(row));
+                db.ExecuteNonQuery(AddStateMasterData::Schema().ReplaceSql(),
+                                   AddStateMasterData::Schema().Values(row));
             }
             for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
                      {7002, "毒"}, {7004, "暗闇"}, {7000 + STATE_HP_BUFF, "体力"}, {7062, "速度"}}) {
                 TextMasterData row;
                 row.id = id;
                 row.define = text;
-                db.ExecuteNonQuery(TextMasterData::Schema().ReplaceSql(), TextMasterData::Schema().Values(row));
+                db.ExecuteNonQuery(TextMasterData::Schema().ReplaceSql(),
+                                   TextMasterData::Schema().Values(row));
             }
         }
         MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
@@ -193,8 +192,7 @@ protected:
         mScript = &engine::Random::UseScripted();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Random::UseDefaultSource();
         MyDatabase::Instance().CloseTables();
         engine::Time::SetTimeScale(1.0f);
@@ -204,21 +202,20 @@ protected:
     }
 
     // Attaches a view the way the battle does.
-    void Attach(StatusManager& fighter, RecordingNotice& notice)
-    {
+    void Attach(StatusManager& fighter, RecordingNotice& notice) {
         fighter.SetStatus(false);
         fighter.BattleStart();
         fighter.SetActionNoticeListener(&notice);
         fighter.SetLooper(mLooper);
     }
 
-    void Script(std::initializer_list<int> draws)
-    {
-        for (int draw : draws) mScript->Push(draw);
+    void Script(std::initializer_list<int> draws) {
+        for (int draw : draws)
+            mScript->Push(draw);
     }
 
-    std::shared_ptr<BuffInfo> State(StatusManager& owner, int id, int duration, const BuffStatus& payload = {})
-    {
+    std::shared_ptr<BuffInfo> State(StatusManager& owner, int id, int duration,
+                                    const BuffStatus& payload = {}) {
         AddStateMasterData row = *MyDatabase::Instance().GetAddStateMasterTable()->SelectFromPrimaryKey(id);
         return std::make_shared<BuffInfo>(payload, row, duration, &owner);
     }

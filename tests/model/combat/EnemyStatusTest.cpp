@@ -11,8 +11,7 @@
 
 namespace {
 
-MonsterMasterData Monster(int kind, int cls)
-{
+MonsterMasterData Monster(int kind, int cls) {
     MonsterMasterData data;
     data.id = 31;
     data.animId = 12;
@@ -37,38 +36,35 @@ MonsterMasterData Monster(int kind, int cls)
 
 Decimal Dec(unsigned mantissa, int scale) { return Decimal::FromParts(mantissa, scale, false); }
 
-TEST(EnemyCurves, BaseStatusValue)
-{
+TEST(EnemyCurves, BaseStatusValue) {
     const std::vector<std::pair<int, int>> cases{{1, 42}, {2, 89}, {10, 465}, {50, 2348}, {100, 4794}};
     for (const auto& [level, expected] : cases) {
         EXPECT_EQ(EnemyStatus::GetBaseStatusValue(level), Decimal(expected)) << "level " << level;
     }
 }
 
-TEST(EnemyCurves, LevelCoefficient)
-{
+TEST(EnemyCurves, LevelCoefficient) {
     const std::vector<std::pair<int, Decimal>> cases{
-        {1, 2}, {10, Dec(272, 2)}, {100, Dec(992, 2)}, {101, Dec(1001, 2)}, {1000, 19}, {1001, 20}, {2001, 40}};
+        {1, 2},     {10, Dec(272, 2)}, {100, Dec(992, 2)}, {101, Dec(1001, 2)},
+        {1000, 19}, {1001, 20},        {2001, 40}};
     for (const auto& [level, expected] : cases) {
         EXPECT_EQ(EnemyStatus::GetLevelCoef(level), expected) << "level " << level;
     }
 }
 
-TEST(EnemyCurves, BaseExperience)
-{
+TEST(EnemyCurves, BaseExperience) {
     const std::vector<std::pair<int, int>> cases{{1, 2}, {10, 21}, {100, 1686}};
     for (const auto& [level, expected] : cases) {
         EXPECT_EQ(EnemyStatus::GetBaseExp(level, 100), expected) << "level " << level;
     }
 }
 
-TEST(EnemyStatusBuild, LevelTenRaceOneClassOne)
-{
+TEST(EnemyStatusBuild, LevelTenRaceOneClassOne) {
     EnemyStatus enemy(Monster(1, 1), 10, false, true);
     const Status s = enemy.GetStatus();
-    EXPECT_EQ(s.hp, 2836);    // 465 × 6.1, cut toward zero
-    EXPECT_EQ(s.str, 479);    // ceil(1.03 × 465)
-    EXPECT_EQ(s.vit, 239);    // 232.5 cut to 232, then ceil(1.03 × 232)
+    EXPECT_EQ(s.hp, 2836); // 465 × 6.1, cut toward zero
+    EXPECT_EQ(s.str, 479); // ceil(1.03 × 465)
+    EXPECT_EQ(s.vit, 239); // 232.5 cut to 232, then ceil(1.03 × 232)
     EXPECT_EQ(s.hit, 93);
     EXPECT_EQ(s.avoid, 0);
     EXPECT_FLOAT_EQ(s.atkSpeed, 1.5f);
@@ -96,8 +92,7 @@ TEST(EnemyStatusBuild, LevelTenRaceOneClassOne)
     EXPECT_EQ(action.GetDamageReason(), DamageReason::ATTACK);
 }
 
-TEST(EnemyStatusBuild, SameMonsterAsTheBoss)
-{
+TEST(EnemyStatusBuild, SameMonsterAsTheBoss) {
     EnemyStatus enemy(Monster(1, 1), 10, true, false);
     const Status s = enemy.GetStatus();
     // W = 581.25, H = 6.1 × 2.72 = 16.592: 581.25 × 16.592 = 9644.1
@@ -116,18 +111,16 @@ TEST(EnemyStatusBuild, SameMonsterAsTheBoss)
     EXPECT_FLOAT_EQ(s.autoHealHpInterval, 10.0f);
 }
 
-TEST(EnemyStatusBuild, BossRegenerationFloor)
-{
+TEST(EnemyStatusBuild, BossRegenerationFloor) {
     struct Case {
         int value, interval;
         int expectedValue;
         float expectedInterval;
     };
     const std::vector<Case> cases{
-        {1, 500, 5 * 3, 10.0f},   // 0.2 a second
-        {5, 1000, 5 * 3, 10.0f},  // 0.5 stays: not below the floor
-        {3, 200, 3 * 3, 2.0f},
-        {0, 0, 0, 1.0f},          // no interval: no boost and no error; the clamp makes it 1
+        {1, 500, 5 * 3, 10.0f},                   // 0.2 a second
+        {5, 1000, 5 * 3, 10.0f},                  // 0.5 stays: not below the floor
+        {3, 200, 3 * 3, 2.0f},   {0, 0, 0, 1.0f}, // no interval: no boost and no error; the clamp makes it 1
         {4, 0, 4 * 3, 1.0f},
     };
     for (const Case& c : cases) {
@@ -136,12 +129,12 @@ TEST(EnemyStatusBuild, BossRegenerationFloor)
         data.autoHealHpInterval = static_cast<float>(c.interval);
         EnemyStatus enemy(data, 3, true, false);
         EXPECT_EQ(enemy.GetStatus().autoHealHpValue, c.expectedValue) << c.value << "/" << c.interval;
-        EXPECT_FLOAT_EQ(enemy.GetStatus().autoHealHpInterval, c.expectedInterval) << c.value << "/" << c.interval;
+        EXPECT_FLOAT_EQ(enemy.GetStatus().autoHealHpInterval, c.expectedInterval)
+            << c.value << "/" << c.interval;
     }
 }
 
-TEST(EnemyStatusBuild, RaceAndClassFactors)
-{
+TEST(EnemyStatusBuild, RaceAndClassFactors) {
     struct Case {
         int kind, cls;
         int hp, str, vit, hit;
@@ -164,24 +157,22 @@ TEST(EnemyStatusBuild, RaceAndClassFactors)
     }
 }
 
-TEST(EnemyStatusBuild, RaceOutsideTheTableIsAnError)
-{
+TEST(EnemyStatusBuild, RaceOutsideTheTableIsAnError) {
     EXPECT_THROW(EnemyStatus(Monster(0, 1), 10, false, false), engine::GameError);
     EXPECT_THROW(EnemyStatus(Monster(17, 1), 10, false, false), engine::GameError);
 }
 
-TEST(EnemyExperience, RaceClassAndBossFlag)
-{
+TEST(EnemyExperience, RaceClassAndBossFlag) {
     struct Case {
         int kind, cls, bossFlg, level;
         int expected;
     };
     const std::vector<Case> cases{
-        {1, 1, 0, 10, 23},   // 21 × 1.05 = 22.05
-        {8, 1, 0, 10, 18},   // 21 × 0.8 × 1.05 = 17.64
-        {13, 2, 0, 10, 29},  // 21 × 1.25 × 1.1 = 28.875
-        {16, 0, 0, 1, 3},    // 2 × 1.5
-        {1, 1, 1, 10, 60},   // 22.05 × 2.72 = 59.976
+        {1, 1, 0, 10, 23},     // 21 × 1.05 = 22.05
+        {8, 1, 0, 10, 18},     // 21 × 0.8 × 1.05 = 17.64
+        {13, 2, 0, 10, 29},    // 21 × 1.25 × 1.1 = 28.875
+        {16, 0, 0, 1, 3},      // 2 × 1.5
+        {1, 1, 1, 10, 60},     // 22.05 × 2.72 = 59.976
         {1, 1, 1, 100, 17562}, // 1686 × 1.05 × 9.92 = 17561.376
     };
     for (const Case& c : cases) {
@@ -192,8 +183,7 @@ TEST(EnemyExperience, RaceClassAndBossFlag)
     }
 }
 
-TEST(EnemyExperience, SaturatesAtTheLargest32BitValue)
-{
+TEST(EnemyExperience, SaturatesAtTheLargest32BitValue) {
     MonsterMasterData data = Monster(16, 20);
     data.bossFlg = 1;
     data.exp = std::numeric_limits<int>::max();
@@ -202,8 +192,7 @@ TEST(EnemyExperience, SaturatesAtTheLargest32BitValue)
     EXPECT_EQ(enemy.GetExp(), std::numeric_limits<int>::max());
 }
 
-TEST(SkillCarrier, FixedPowerAndBorrowedHitValues)
-{
+TEST(SkillCarrier, FixedPowerAndBorrowedHitValues) {
     Status actor;
     actor.hp = 500;
     actor.str = 300;

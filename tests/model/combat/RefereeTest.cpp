@@ -26,23 +26,20 @@ struct Outcome : RefereeEventListener {
 
 class ResolutionTest : public CombatFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CombatFixture::SetUp();
         Referee& referee = Referee::Instance();
         referee.SetListener(&mOutcome);
         referee.SetPartyActor(&mPlayer);
         referee.SetEnemyActor(&mEnemy);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Referee::Instance().SetListener(nullptr);
         Referee::Instance().SetPartyActor(nullptr);
         Referee::Instance().SetEnemyActor(nullptr);
         CombatFixture::TearDown();
     }
-    void Start(const Status& player, const Status& enemy)
-    {
+    void Start(const Status& player, const Status& enemy) {
         mPlayer.Base(player);
         mEnemy.Base(enemy);
         Attach(mPlayer, mPlayerView);
@@ -56,8 +53,7 @@ protected:
     Outcome mOutcome;
 };
 
-TEST_F(ResolutionTest, NormalAttackDrawsInTheFixedOrder)
-{
+TEST_F(ResolutionTest, NormalAttackDrawsInTheFixedOrder) {
     Status player = Plain(100, 30, 10);
     player.criticalRate = 300;
     player.drainHpRate = 0.5f;
@@ -74,8 +70,8 @@ TEST_F(ResolutionTest, NormalAttackDrawsInTheFixedOrder)
     mEnemy.DamageMp(30);
 
     Script({
-        1000,      // counter: not below 1000
-        1999,      // evasion 10 against 10 is 2000: evaded
+        1000, // counter: not below 1000
+        1999, // evasion 10 against 10 is 2000: evaded
     });
     BattleAction action = mPlayer.GetAtkAction();
     Referee::PostAction(action);
@@ -83,18 +79,18 @@ TEST_F(ResolutionTest, NormalAttackDrawsInTheFixedOrder)
     EXPECT_EQ(mEnemyView.Take(), (Lines{"Avoid"}));
 
     Script({
-        1000, 2000,    // no counter, not evaded
-        299,           // critical: below 300
-        1, 20, 20,     // damage: +1, variability 0
+        1000, 2000, // no counter, not evaded
+        299,        // critical: below 300
+        1, 20, 20,  // damage: +1, variability 0
         // (30 − 5 + 1) × 2 = 52; drain ceil(26) to the player, who is alive
-        4999, 3000, 4, // poison lands (not resisted at exactly the resistance), 4 + 3 seconds
+        4999, 3000, 4,      // poison lands (not resisted at exactly the resistance), 4 + 3 seconds
         HIT, HIT, HIT, HIT, // paralysis, blind, silence, panic: rate 0 never lands
-        HIT, 499,      // slow: lands, resisted below 500
-        MISS,          // undead
+        HIT, 499,           // slow: lands, resisted below 500
+        MISS,               // undead
         // MP conversion ceil(26); reflection ceil(5.2) = 6 back to the player:
-        2000,          // the player's evasion of it: 10 against 10, not evaded
+        2000,                                     // the player's evasion of it: 10 against 10, not evaded
         MISS, MISS, MISS, MISS, MISS, MISS, MISS, // the reflection's seven tries, all rate 0
-        100, 9999,     // the action's own state: invoked below 5000, resistance 0
+        100, 9999,                                // the action's own state: invoked below 5000, resistance 0
     });
     action = mPlayer.GetAtkAction();
     action.SetAddStateInfo(STATE_HP_BUFF, 5000, 251, Decimal::FromParts(1, 1, false), 8);
@@ -113,18 +109,25 @@ TEST_F(ResolutionTest, NormalAttackDrawsInTheFixedOrder)
     EXPECT_EQ(mOutcome.enemy + mOutcome.party, 0);
 }
 
-TEST_F(ResolutionTest, CounterAnswersTheFirstAttackAndEndsIt)
-{
+TEST_F(ResolutionTest, CounterAnswersTheFirstAttackAndEndsIt) {
     Status player = Plain(100, 30, 10);
     player.poisonAtkRate = 10000;
     Status enemy = Plain(200, 20, 10);
     enemy.counterRate = 7000; // held at 5000
     Start(player, enemy);
     Script({
-        4999,       // countered
-        2000,       // the counter is not evaded by the player
-        1, 20, 20,  // the counter's damage: 20 − 5 + 1 = 16; no critical draw for a second attack
-        MISS, MISS, MISS, MISS, MISS, MISS, MISS,
+        4999, // countered
+        2000, // the counter is not evaded by the player
+        1,
+        20,
+        20, // the counter's damage: 20 − 5 + 1 = 16; no critical draw for a second attack
+        MISS,
+        MISS,
+        MISS,
+        MISS,
+        MISS,
+        MISS,
+        MISS,
     });
     BattleAction action = mPlayer.GetAtkAction();
     action.SetAddStateInfo(STATE_HP_BUFF, 10000, 251, 1, 5);
@@ -135,8 +138,7 @@ TEST_F(ResolutionTest, CounterAnswersTheFirstAttackAndEndsIt)
     EXPECT_EQ(mEnemy.GetNowHp(), 200);
 }
 
-TEST_F(ResolutionTest, BlindAttackerMissesBelowSevenThousandFiveHundred)
-{
+TEST_F(ResolutionTest, BlindAttackerMissesBelowSevenThousandFiveHundred) {
     Status player = Plain(100, 30, 10);
     player.hit = 100000; // would make a normal evasion 1 %
     Start(player, Plain(200));
@@ -151,8 +153,7 @@ TEST_F(ResolutionTest, BlindAttackerMissesBelowSevenThousandFiveHundred)
     EXPECT_EQ(mEnemyView.Take(), (Lines{"DamageHp 9 25 ATTACK"}));
 }
 
-TEST_F(ResolutionTest, ForcedHitIsNeverCounteredOrEvadedButCanBeCritical)
-{
+TEST_F(ResolutionTest, ForcedHitIsNeverCounteredOrEvadedButCanBeCritical) {
     Status enemy = Plain(200);
     enemy.counterRate = 5000;
     enemy.avoid = 100000;
@@ -166,8 +167,7 @@ TEST_F(ResolutionTest, ForcedHitIsNeverCounteredOrEvadedButCanBeCritical)
     EXPECT_EQ(mEnemyView.Take(), (Lines{"DamageHp 3 25 ATTACK"}));
 }
 
-TEST_F(ResolutionTest, WeakHitWithoutFixedDamageIsInvalidAndEndsTheAction)
-{
+TEST_F(ResolutionTest, WeakHitWithoutFixedDamageIsInvalidAndEndsTheAction) {
     Status player = Plain(100, 10, 10);
     player.drainHpRate = 1.0f;
     player.poisonAtkRate = 10000;
@@ -193,8 +193,7 @@ TEST_F(ResolutionTest, WeakHitWithoutFixedDamageIsInvalidAndEndsTheAction)
     EXPECT_EQ(mEnemyView.Take(), (Lines{"DamageHp 9 1 ATTACK"}));
 }
 
-TEST_F(ResolutionTest, DamageArithmetic)
-{
+TEST_F(ResolutionTest, DamageArithmetic) {
     struct Case {
         const char* name;
         int str, vit, fixDamage;
@@ -207,12 +206,21 @@ TEST_F(ResolutionTest, DamageArithmetic)
         {"plain", 30, 10, 0, 1.0f, 1.0f, false, false, {1, 20, 20}, 26},
         {"half defence", 30, 11, 0, 1.0f, 1.0f, false, false, {0, 20, 20}, 25}, // 24.5 → up
         {"variability +20", 30, 10, 0, 1.0f, 1.0f, false, false, {0, 40, 40}, 30},
-        {"variability halves to even", 30, 10, 0, 1.0f, 1.0f, false, false, {0, 20, 21}, 25}, // (0 + 1) / 2 → 0
-        {"variability odd sum", 30, 10, 0, 1.0f, 1.0f, false, false, {0, 20, 23}, 26},  // 3 / 2 → 2: 25 × 1.02
+        {"variability halves to even",
+         30,
+         10,
+         0,
+         1.0f,
+         1.0f,
+         false,
+         false,
+         {0, 20, 21},
+         25},                                                                          // (0 + 1) / 2 → 0
+        {"variability odd sum", 30, 10, 0, 1.0f, 1.0f, false, false, {0, 20, 23}, 26}, // 3 / 2 → 2: 25 × 1.02
         {"critical after fixed", 20, 10, 5, 1.0f, 1.0f, false, true, {0, 20, 20}, 40},
-        {"attack rate", 30, 10, 0, 1.5f, 1.0f, false, false, {0, 20, 20}, 38}, // 37.5
+        {"attack rate", 30, 10, 0, 1.5f, 1.0f, false, false, {0, 20, 20}, 38},      // 37.5
         {"undead takes more", 30, 10, 0, 1.0f, 1.0f, true, false, {0, 20, 20}, 29}, // 25 × 1.15 = 28.75
-        {"impaired floor", 30, 10, 0, 1.0f, 0.1f, false, false, {0, 20, 20}, 8},   // 25 × 0.3 = 7.5
+        {"impaired floor", 30, 10, 0, 1.0f, 0.1f, false, false, {0, 20, 20}, 8},    // 25 × 0.3 = 7.5
         {"no strength: only fixed", 0, 10, 7, 1.0f, 1.0f, false, false, {}, 7},
     };
     for (const Case& c : cases) {
@@ -230,17 +238,18 @@ TEST_F(ResolutionTest, DamageArithmetic)
         if (c.undead) {
             receiver.AddBuff(State(receiver, StatusManager::STATE_ID_UNDEAD, -1), AddStateReason::SYSTEM);
         }
-        for (int draw : c.damageDraws) mScript->Push(draw);
+        for (int draw : c.damageDraws)
+            mScript->Push(draw);
         bool invalid = true;
-        EXPECT_EQ(receiver.CalcDamage(receiver.GetStatus(), attacker.GetStatus(), c.critical, invalid), c.expected)
+        EXPECT_EQ(receiver.CalcDamage(receiver.GetStatus(), attacker.GetStatus(), c.critical, invalid),
+                  c.expected)
             << c.name;
         EXPECT_FALSE(invalid) << c.name;
         EXPECT_TRUE(mScript->IsExhausted()) << c.name;
     }
 }
 
-TEST_F(ResolutionTest, NegativeTotalIsInvalidAndNeverHeals)
-{
+TEST_F(ResolutionTest, NegativeTotalIsInvalidAndNeverHeals) {
     Status player = Plain(100, 0, 10);
     player.fixDamage = -50;
     Start(player, Plain(200));
@@ -253,8 +262,7 @@ TEST_F(ResolutionTest, NegativeTotalIsInvalidAndNeverHeals)
     EXPECT_EQ(mEnemy.GetNowHp(), 100);
 }
 
-TEST_F(ResolutionTest, DrainFollowsFirstAttacksOnlyAndAlsoAKillingBlow)
-{
+TEST_F(ResolutionTest, DrainFollowsFirstAttacksOnlyAndAlsoAKillingBlow) {
     Status player = Plain(100, 30, 10);
     player.drainHpRate = 0.5f;
     player.drainMpRate = 0.1f;
@@ -281,8 +289,7 @@ TEST_F(ResolutionTest, DrainFollowsFirstAttacksOnlyAndAlsoAKillingBlow)
     EXPECT_EQ(mOutcome.enemy, 1);
 }
 
-TEST_F(ResolutionTest, AddedStateIsResistedBelowTheResistance)
-{
+TEST_F(ResolutionTest, AddedStateIsResistedBelowTheResistance) {
     Status enemy = Plain(200);
     enemy.slowRes = 4000;
     Start(Plain(100), enemy);
@@ -300,8 +307,7 @@ TEST_F(ResolutionTest, AddedStateIsResistedBelowTheResistance)
     EXPECT_FLOAT_EQ(mEnemy.GetStatus().atkSpeed, 1.8f);
 }
 
-TEST_F(ResolutionTest, HealActionIsRepeatedAndTriesItsStateEachTime)
-{
+TEST_F(ResolutionTest, HealActionIsRepeatedAndTriesItsStateEachTime) {
     Status player = Plain(100);
     player.atkNum = 2;
     Start(player, Plain(200));
@@ -315,16 +321,15 @@ TEST_F(ResolutionTest, HealActionIsRepeatedAndTriesItsStateEachTime)
     EXPECT_EQ(mPlayerView.Take(), (Lines{"HealHp 10 SKILL", "HealHp 10 SKILL", "AddState 21 SKILL"}));
 }
 
-TEST_F(ResolutionTest, JudgeAvoidRates)
-{
+TEST_F(ResolutionTest, JudgeAvoidRates) {
     struct Case {
         int hit, avoid, rate;
     };
     const std::vector<Case> cases{
-        {100, 100, 2000}, {199, 100, 2000}, {200, 100, 1600}, {250, 100, 1600}, {300, 100, 1200},
-        {100, 150, 2400}, {1, 1000, 9900},  {1000, 1, 100},   {100, 0, 100},    {100, -5, 100},
-        {0, 100, 9900},   {-3, 100, 9900},  {0, 0, 2000},     {-1, -1, 2000},   {-1, 0, 2000},
-        {5, 7, 2320}, // 1.4 − 1 = 0.4, × 800 = 320
+        {100, 100, 2000}, {199, 100, 2000}, {200, 100, 1600}, {250, 100, 1600},
+        {300, 100, 1200}, {100, 150, 2400}, {1, 1000, 9900},  {1000, 1, 100},
+        {100, 0, 100},    {100, -5, 100},   {0, 100, 9900},   {-3, 100, 9900},
+        {0, 0, 2000},     {-1, -1, 2000},   {-1, 0, 2000},    {5, 7, 2320}, // 1.4 − 1 = 0.4, × 800 = 320
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StatusManager::GetAvoidRate(c.hit, c.avoid), c.rate) << c.hit << " against " << c.avoid;
@@ -335,8 +340,7 @@ TEST_F(ResolutionTest, JudgeAvoidRates)
     EXPECT_TRUE(mScript->IsExhausted());
 }
 
-TEST_F(ResolutionTest, ThreeHitActionThatKillsWithTheFirstReportsOnce)
-{
+TEST_F(ResolutionTest, ThreeHitActionThatKillsWithTheFirstReportsOnce) {
     Status player = Plain(100, 30, 10);
     player.atkNum = 3;
     Start(player, Plain(20));
@@ -357,8 +361,7 @@ TEST_F(ResolutionTest, ThreeHitActionThatKillsWithTheFirstReportsOnce)
     EXPECT_EQ(mOutcome.enemy + mOutcome.party, 1);
 }
 
-TEST_F(ResolutionTest, RepetitionsContinueWhileBothStand)
-{
+TEST_F(ResolutionTest, RepetitionsContinueWhileBothStand) {
     Status player = Plain(100, 30, 10);
     player.atkNum = 2;
     Start(player, Plain(200));
@@ -377,8 +380,7 @@ TEST_F(ResolutionTest, RepetitionsContinueWhileBothStand)
     EXPECT_EQ(mEnemy.GetNowHp(), 122);
 }
 
-TEST_F(ResolutionTest, EachActionThatFellsThePartyFirstIsALoss)
-{
+TEST_F(ResolutionTest, EachActionThatFellsThePartyFirstIsALoss) {
     Start(Plain(50), Plain(50));
     Status power = mPlayer.GetStatus();
     SkillStatus carrier(power, 1000, 1);
@@ -397,8 +399,7 @@ TEST_F(ResolutionTest, EachActionThatFellsThePartyFirstIsALoss)
     EXPECT_EQ(mOutcome.party, 2);
 }
 
-TEST_F(ResolutionTest, ActionsOnTheFallenAreIgnored)
-{
+TEST_F(ResolutionTest, ActionsOnTheFallenAreIgnored) {
     Start(Plain(100, 30, 10), Plain(200));
     mEnemy.DamageHp(1000);
     BattleAction action = mPlayer.GetAtkAction();

@@ -12,8 +12,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-BuffStatus HpRate(float rate)
-{
+BuffStatus HpRate(float rate) {
     BuffStatus payload;
     payload.hpRate = rate;
     return payload;
@@ -21,8 +20,7 @@ BuffStatus HpRate(float rate)
 
 using StatusCompositionTest = CombatFixture;
 
-TEST_F(StatusCompositionTest, PayloadValuesAndRatesComposeInFloatRoundedUp)
-{
+TEST_F(StatusCompositionTest, PayloadValuesAndRatesComposeInFloatRoundedUp) {
     TestFighter fighter;
     Status base = Plain(100, 10, 10);
     base.cooltime = 0.123f;
@@ -39,10 +37,10 @@ TEST_F(StatusCompositionTest, PayloadValuesAndRatesComposeInFloatRoundedUp)
     fighter.Base(base).Buff(payload).SetStatus(true);
 
     const Status s = fighter.GetStatus();
-    EXPECT_EQ(s.hp, 124);  // ceil(1.1 × 112)
-    EXPECT_EQ(s.mp, 60);   // ceil(1.1 × 54) = ceil(59.4)
-    EXPECT_EQ(s.str, 16);  // ceil(1.3 × 12)
-    EXPECT_EQ(s.vit, 14);  // ceil(1.1 × 12) = ceil(13.2)
+    EXPECT_EQ(s.hp, 124); // ceil(1.1 × 112)
+    EXPECT_EQ(s.mp, 60);  // ceil(1.1 × 54) = ceil(59.4)
+    EXPECT_EQ(s.str, 16); // ceil(1.3 × 12)
+    EXPECT_EQ(s.vit, 14); // ceil(1.1 × 12) = ceil(13.2)
     EXPECT_FLOAT_EQ(s.atkSpeed, 1.8f);
     EXPECT_FLOAT_EQ(s.cooltime, 0.2f);
     EXPECT_EQ(s.poisonRes, 150);
@@ -52,8 +50,7 @@ TEST_F(StatusCompositionTest, PayloadValuesAndRatesComposeInFloatRoundedUp)
     EXPECT_EQ(fighter.GetNowHp(), 124);
 }
 
-TEST_F(StatusCompositionTest, ClampsHoldTheRealStatusInItsLimits)
-{
+TEST_F(StatusCompositionTest, ClampsHoldTheRealStatusInItsLimits) {
     struct Case {
         const char* name;
         void (*set)(Status&);
@@ -62,20 +59,28 @@ TEST_F(StatusCompositionTest, ClampsHoldTheRealStatusInItsLimits)
     const std::vector<Case> cases{
         {"atkNum 0 → 1", [](Status& s) { s.atkNum = 0; }, [](const Status& s) { return s.atkNum == 1; }},
         {"atkNum -3 → 1", [](Status& s) { s.atkNum = -3; }, [](const Status& s) { return s.atkNum == 1; }},
-        {"counter 7000 → 5000", [](Status& s) { s.counterRate = 7000; }, [](const Status& s) { return s.counterRate == 5000; }},
-        {"atkSpeed 0.2 → 0.4", [](Status& s) { s.atkSpeed = 0.2f; }, [](const Status& s) { return s.atkSpeed == 0.4f; }},
+        {"counter 7000 → 5000", [](Status& s) { s.counterRate = 7000; },
+         [](const Status& s) { return s.counterRate == 5000; }},
+        {"atkSpeed 0.2 → 0.4", [](Status& s) { s.atkSpeed = 0.2f; },
+         [](const Status& s) { return s.atkSpeed == 0.4f; }},
         {"impaired 0.1 → 0.3", [](Status& s) { s.impairedDamageRate = 0.1f; },
          [](const Status& s) { return s.impairedDamageRate == 0.3f; }},
         {"skill effect 12 → 10", [](Status& s) { s.skillEffectRate = 12.0f; },
          [](const Status& s) { return s.skillEffectRate == 10.0f; }},
         {"item effect 10.5 → 10", [](Status& s) { s.itemEffectRate = 10.5f; },
          [](const Status& s) { return s.itemEffectRate == 10.0f; }},
-        {"useMpRate -1 → 0", [](Status& s) { s.useMpRate = -1.0f; }, [](const Status& s) { return s.useMpRate == 0.0f; }},
+        {"useMpRate -1 → 0", [](Status& s) { s.useMpRate = -1.0f; },
+         [](const Status& s) { return s.useMpRate == 0.0f; }},
         {"cooltimeRate -1 → 0", [](Status& s) { s.cooltimeRate = -1.0f; },
          [](const Status& s) { return s.cooltimeRate == 0.0f; }},
-        {"intervals 0 → 1", [](Status& s) { s.autoHealHpInterval = 0.0f; s.autoHealMpInterval = 0.5f; },
+        {"intervals 0 → 1",
+         [](Status& s) {
+             s.autoHealHpInterval = 0.0f;
+             s.autoHealMpInterval = 0.5f;
+         },
          [](const Status& s) { return s.autoHealHpInterval == 1.0f && s.autoHealMpInterval == 1.0f; }},
-        {"counter 4000 stays", [](Status& s) { s.counterRate = 4000; }, [](const Status& s) { return s.counterRate == 4000; }},
+        {"counter 4000 stays", [](Status& s) { s.counterRate = 4000; },
+         [](const Status& s) { return s.counterRate == 4000; }},
     };
     for (const Case& c : cases) {
         TestFighter fighter;
@@ -86,11 +91,9 @@ TEST_F(StatusCompositionTest, ClampsHoldTheRealStatusInItsLimits)
     }
 }
 
-TEST_F(StatusCompositionTest, FirstCompositionTellsNoListenerLaterOnesDo)
-{
+TEST_F(StatusCompositionTest, FirstCompositionTellsNoListenerLaterOnesDo) {
     struct Probe : OnChangedStatusListener {
-        void OnChangedStatus(StatusManager& sm, const Status& before) override
-        {
+        void OnChangedStatus(StatusManager& sm, const Status& before) override {
             ++calls;
             lastBefore = before.hp;
             lastNow = sm.GetMaxHp();
@@ -107,8 +110,7 @@ TEST_F(StatusCompositionTest, FirstCompositionTellsNoListenerLaterOnesDo)
     EXPECT_EQ(probe.lastNow, 120);
 }
 
-TEST_F(StatusCompositionTest, GetStatusIsACopy)
-{
+TEST_F(StatusCompositionTest, GetStatusIsACopy) {
     TestFighter fighter;
     fighter.Base(Plain(100)).SetStatus(false);
     Status copy = fighter.GetStatus();
@@ -116,8 +118,7 @@ TEST_F(StatusCompositionTest, GetStatusIsACopy)
     EXPECT_EQ(fighter.GetMaxHp(), 100);
 }
 
-TEST_F(StatusCompositionTest, HpBuffRaisesTheMaximumAndItsRemainsOutlastTheBuff)
-{
+TEST_F(StatusCompositionTest, HpBuffRaisesTheMaximumAndItsRemainsOutlastTheBuff) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -150,8 +151,7 @@ TEST_F(StatusCompositionTest, HpBuffRaisesTheMaximumAndItsRemainsOutlastTheBuff)
     EXPECT_EQ(fighter.GetNowHp(), 100);
 }
 
-TEST_F(StatusCompositionTest, HealsFollowHealRateAndStopForTheDeadAndTheUndead)
-{
+TEST_F(StatusCompositionTest, HealsFollowHealRateAndStopForTheDeadAndTheUndead) {
     TestFighter fighter;
     RecordingNotice notice;
     Status base = Plain(100);
@@ -180,8 +180,7 @@ TEST_F(StatusCompositionTest, HealsFollowHealRateAndStopForTheDeadAndTheUndead)
     EXPECT_EQ(fighter.GetNowMp(), 26);
 }
 
-TEST_F(StatusCompositionTest, SkillCostModifiers)
-{
+TEST_F(StatusCompositionTest, SkillCostModifiers) {
     struct Case {
         int useMp;
         float useMpRate, cooltime, cooltimeRate;
@@ -193,9 +192,9 @@ TEST_F(StatusCompositionTest, SkillCostModifiers)
         {0, 1.0f, 0.0f, 1.0f, 0, 0, 3.0f, 3.0f},
         {0, 0.0f, 0.0f, 1.0f, 5, 1, 0.0f, 0.1f},
         {0, 1.0f, 0.0f, 1.0f, -4, -4, -2.0f, 0.1f},
-        {3, 0.5f, 0.5f, 0.5f, 10, 7, 2.0f, 1.3f},  // ceil(6.5); (0.5 + 2) × 0.5 = 1.25 → 1.3
+        {3, 0.5f, 0.5f, 0.5f, 10, 7, 2.0f, 1.3f}, // ceil(6.5); (0.5 + 2) × 0.5 = 1.25 → 1.3
         {-20, 1.0f, -1.0f, 1.0f, 10, 1, 0.5f, 0.1f},
-        {0, 0.8f, 0.0f, 0.0f, 7, 6, 9.0f, 0.1f},   // ceil(5.6)
+        {0, 0.8f, 0.0f, 0.0f, 7, 6, 9.0f, 0.1f}, // ceil(5.6)
     };
     for (const Case& c : cases) {
         TestFighter fighter;
@@ -206,12 +205,12 @@ TEST_F(StatusCompositionTest, SkillCostModifiers)
         base.cooltimeRate = c.cooltimeRate;
         fighter.Base(base).SetStatus(false);
         EXPECT_EQ(fighter.GetReduceUseMp(c.cost), c.expectedCost) << "cost " << c.cost;
-        EXPECT_FLOAT_EQ(fighter.GetRediceCooltime(c.coolTime), c.expectedCoolTime) << "cool time " << c.coolTime;
+        EXPECT_FLOAT_EQ(fighter.GetRediceCooltime(c.coolTime), c.expectedCoolTime)
+            << "cool time " << c.coolTime;
     }
 }
 
-TEST_F(StatusCompositionTest, UseMpAndVictoryHealAreReported)
-{
+TEST_F(StatusCompositionTest, UseMpAndVictoryHealAreReported) {
     TestFighter fighter;
     RecordingNotice notice;
     Status base = Plain(100);
@@ -229,8 +228,7 @@ TEST_F(StatusCompositionTest, UseMpAndVictoryHealAreReported)
 
 using TimedStateTest = CombatFixture;
 
-TEST_F(TimedStateTest, CountdownReportsEachSecondAndEndsOneFrameLater)
-{
+TEST_F(TimedStateTest, CountdownReportsEachSecondAndEndsOneFrameLater) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -245,16 +243,21 @@ TEST_F(TimedStateTest, CountdownReportsEachSecondAndEndsOneFrameLater)
         frames.push_back(notice.Take());
     }
     const std::vector<Lines> expected{
-        {}, {"UpdateState 0 20 2"}, {}, {"UpdateState 0 20 1"}, {}, {"UpdateState 0 20 0"},
-        {"RemoveState 0 20 TIME"}, {},
+        {},
+        {"UpdateState 0 20 2"},
+        {},
+        {"UpdateState 0 20 1"},
+        {},
+        {"UpdateState 0 20 0"},
+        {"RemoveState 0 20 TIME"},
+        {},
     };
     EXPECT_EQ(frames, expected);
     EXPECT_TRUE(fighter.GetTmpBuffStatusList().empty());
     EXPECT_EQ(fighter.GetMaxHp(), 100);
 }
 
-TEST_F(TimedStateTest, TimeScaleZeroFreezesTheCountdown)
-{
+TEST_F(TimedStateTest, TimeScaleZeroFreezesTheCountdown) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -273,8 +276,7 @@ TEST_F(TimedStateTest, TimeScaleZeroFreezesTheCountdown)
     EXPECT_EQ(notice.Take(), (Lines{"RemoveState 0 20 TIME"}));
 }
 
-TEST_F(TimedStateTest, ZeroSecondStateEndsAtTheFirstFrameWithTimePassed)
-{
+TEST_F(TimedStateTest, ZeroSecondStateEndsAtTheFirstFrameWithTimePassed) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -289,8 +291,7 @@ TEST_F(TimedStateTest, ZeroSecondStateEndsAtTheFirstFrameWithTimePassed)
     EXPECT_EQ(notice.Take(), (Lines{"RemoveState 0 20 TIME"}));
 }
 
-TEST_F(TimedStateTest, PoisonTakesItsShareEverySecondAndReportsOneDeath)
-{
+TEST_F(TimedStateTest, PoisonTakesItsShareEverySecondAndReportsOneDeath) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(120));
@@ -307,8 +308,7 @@ TEST_F(TimedStateTest, PoisonTakesItsShareEverySecondAndReportsOneDeath)
     EXPECT_EQ(fighter.GetNowHp(), 0);
 }
 
-TEST_F(TimedStateTest, SmallNegativeShareOnSmallMaximumDoesNothing)
-{
+TEST_F(TimedStateTest, SmallNegativeShareOnSmallMaximumDoesNothing) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(40));
@@ -322,8 +322,7 @@ TEST_F(TimedStateTest, SmallNegativeShareOnSmallMaximumDoesNothing)
     EXPECT_EQ(fighter.GetNowHp(), 40);
 }
 
-TEST_F(TimedStateTest, RegenerationStateHealsEverySecond)
-{
+TEST_F(TimedStateTest, RegenerationStateHealsEverySecond) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -336,8 +335,7 @@ TEST_F(TimedStateTest, RegenerationStateHealsEverySecond)
     EXPECT_EQ(fighter.GetNowHp(), 60);
 }
 
-TEST_F(TimedStateTest, SecondStateOfTheSameIdIsDroppedUnreported)
-{
+TEST_F(TimedStateTest, SecondStateOfTheSameIdIsDroppedUnreported) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -353,8 +351,7 @@ TEST_F(TimedStateTest, SecondStateOfTheSameIdIsDroppedUnreported)
     EXPECT_EQ(first->GetRemainingTimeInt(), 4);
 }
 
-TEST_F(TimedStateTest, RemovalsReportTheIndexAtTheMomentAndKeepPermanentStates)
-{
+TEST_F(TimedStateTest, RemovalsReportTheIndexAtTheMomentAndKeepPermanentStates) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -383,8 +380,7 @@ TEST_F(TimedStateTest, RemovalsReportTheIndexAtTheMomentAndKeepPermanentStates)
     EXPECT_TRUE(notice.Take().empty());
 }
 
-TEST_F(TimedStateTest, RemovingAStateThatIsNotOnDoesNothing)
-{
+TEST_F(TimedStateTest, RemovingAStateThatIsNotOnDoesNothing) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -400,8 +396,7 @@ TEST_F(TimedStateTest, RemovingAStateThatIsNotOnDoesNothing)
     EXPECT_EQ(notice.Take(), (Lines{"RemoveState 0 2 SYSTEM"}));
 }
 
-TEST_F(TimedStateTest, AlwaysBlindWaitsForABlindFromAnAttackToEnd)
-{
+TEST_F(TimedStateTest, AlwaysBlindWaitsForABlindFromAnAttackToEnd) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));
@@ -423,8 +418,7 @@ TEST_F(TimedStateTest, AlwaysBlindWaitsForABlindFromAnAttackToEnd)
     EXPECT_FALSE(fighter.IsBlind());
 }
 
-TEST_F(TimedStateTest, CheckSpecialTmpBuffsTellsANewViewEveryState)
-{
+TEST_F(TimedStateTest, CheckSpecialTmpBuffsTellsANewViewEveryState) {
     TestFighter fighter;
     RecordingNotice first;
     fighter.Base(Plain(100));
@@ -437,8 +431,7 @@ TEST_F(TimedStateTest, CheckSpecialTmpBuffsTellsANewViewEveryState)
     EXPECT_EQ(second.Take(), (Lines{"AddState 2 SYSTEM", "AddState 20 SYSTEM"}));
 }
 
-TEST_F(TimedStateTest, TimedStateWithoutLooperIsAnError)
-{
+TEST_F(TimedStateTest, TimedStateWithoutLooperIsAnError) {
     TestFighter fighter;
     fighter.Base(Plain(100)).SetStatus(true);
     EXPECT_THROW(fighter.AddBuff(State(fighter, StatusManager::STATE_ID_POISON, 5), AddStateReason::ATTACK),
@@ -447,8 +440,7 @@ TEST_F(TimedStateTest, TimedStateWithoutLooperIsAnError)
     EXPECT_TRUE(fighter.AddBuff(State(fighter, StatusManager::STATE_ID_BLIND, -1), AddStateReason::SYSTEM));
 }
 
-TEST_F(TimedStateTest, AutomaticRegenerationHealsPerIntervalAndFreezesAtTimeScaleZero)
-{
+TEST_F(TimedStateTest, AutomaticRegenerationHealsPerIntervalAndFreezesAtTimeScaleZero) {
     TestFighter fighter;
     RecordingNotice notice;
     Status base = Plain(100);
@@ -484,8 +476,7 @@ namespace {
 
 using StateNameTest = CombatFixture;
 
-TEST_F(StateNameTest, NamesAndLabels)
-{
+TEST_F(StateNameTest, NamesAndLabels) {
     TestFighter fighter;
     RecordingNotice notice;
     fighter.Base(Plain(100));

@@ -21,8 +21,7 @@
 
 namespace {
 
-std::vector<int> Ids(const std::vector<std::unique_ptr<BaseData>>& items)
-{
+std::vector<int> Ids(const std::vector<std::unique_ptr<BaseData>>& items) {
     std::vector<int> ids;
     for (const auto& item : items) {
         ids.push_back(item ? item->ItemId() : -1);
@@ -35,17 +34,17 @@ std::vector<int> Ids(const std::vector<std::unique_ptr<BaseData>>& items)
 // slotted.
 class AdapterListTest : public itemtest::ItemTest {
 protected:
-    void SeedOwned(SqliteDatabase& db) override
-    {
+    void SeedOwned(SqliteDatabase& db) override {
         InsertEquip(db, 1, SWORD, 999, "2026-03-01 00:00:00.000");
         InsertEquip(db, 2, SWORD, 1, "2026-01-01 00:00:00.000");
         InsertEquip(db, 3, SWORD, 999, "2026-02-01 00:00:00.000");
         InsertEquip(db, 4, ARMOUR, 999, "2026-01-01 00:00:00.000");
         InsertEquip(db, 5, HELMET, 1, "2026-01-01 00:00:00.000");
         std::vector<MemberTransactionData> members;
-        for (const auto& [id, master, slot, date] : std::vector<std::tuple<int, int, int, std::string>>{
-                 {1, FIGHTER, 999, "2026-03-01 00:00:00.000"}, {2, FIGHTER, 3, "2026-04-01 00:00:00.000"},
-                 {3, 2, 999, "2026-01-01 00:00:00.000"}}) {
+        for (const auto& [id, master, slot, date] :
+             std::vector<std::tuple<int, int, int, std::string>>{{1, FIGHTER, 999, "2026-03-01 00:00:00.000"},
+                                                                 {2, FIGHTER, 3, "2026-04-01 00:00:00.000"},
+                                                                 {3, 2, 999, "2026-01-01 00:00:00.000"}}) {
             MemberTransactionData row;
             row.id = id;
             row.memberId = master;
@@ -70,8 +69,7 @@ protected:
     }
 };
 
-TEST_F(AdapterListTest, OwnedListsPutPlacedThingsFirstThenTheOldest)
-{
+TEST_F(AdapterListTest, OwnedListsPutPlacedThingsFirstThenTheOldest) {
     EquipItemDataAdapter equips;
     MemberDataAdapter members;
     SkillChipDataAdapter chips;
@@ -85,8 +83,7 @@ TEST_F(AdapterListTest, OwnedListsPutPlacedThingsFirstThenTheOldest)
     EXPECT_EQ(Ids(FixedMemberDataAdapter(2).GetItemDataList(0)), (std::vector<int>{3}));
 }
 
-TEST_F(AdapterListTest, ExclusionsFollowTheCallersList)
-{
+TEST_F(AdapterListTest, ExclusionsFollowTheCallersList) {
     EquipItemDataAdapter equips;
     std::vector<int> excluded{3};
     equips.SetExclusionIdList(&excluded);
@@ -97,16 +94,14 @@ TEST_F(AdapterListTest, ExclusionsFollowTheCallersList)
     EXPECT_EQ(Ids(equips.GetItemDataList(0)).size(), 3u);
 }
 
-TEST_F(AdapterListTest, WornEquipmentFillsSixPlacesByKind)
-{
+TEST_F(AdapterListTest, WornEquipmentFillsSixPlacesByKind) {
     NowEquipItemDataAdapter now;
     std::vector<int> excluded{2, 5};
     now.SetExclusionIdList(&excluded);
     EXPECT_EQ(Ids(now.GetItemDataList(3)), (std::vector<int>{2, -1, 5, -1, -1, -1}));
 }
 
-TEST_F(AdapterListTest, CreationListsOfferFreshRows)
-{
+TEST_F(AdapterListTest, CreationListsOfferFreshRows) {
     SkillChipMasterDataAdapter skillMaster;
     std::vector<std::unique_ptr<BaseData>> creatable = skillMaster.GetItemDataList(0);
     ASSERT_EQ(creatable.size(), 1u);
@@ -126,8 +121,7 @@ TEST_F(AdapterListTest, CreationListsOfferFreshRows)
     EXPECT_EQ(effects[0]->Level(), 0);
 }
 
-TEST_F(AdapterListTest, ItemChipTabsStartAtKindTwo)
-{
+TEST_F(AdapterListTest, ItemChipTabsStartAtKindTwo) {
     EXPECT_EQ(Ids(ItemChipDataAdapter().GetItemDataList(0)), (std::vector<int>{4}));
     EXPECT_EQ(Ids(ItemChipDataAdapter().GetItemDataList(1)), (std::vector<int>{3, 6}));
     EXPECT_EQ(Ids(ItemChipAlreadyCreatedDataAdapter().GetItemDataList(0)), (std::vector<int>{}));
@@ -138,8 +132,7 @@ TEST_F(AdapterListTest, ItemChipTabsStartAtKindTwo)
     EXPECT_EQ(Ids(adapter.GetItemDataList(1)), (std::vector<int>{3}));
 }
 
-TEST_F(AdapterListTest, StackablesWithoutStockAreNotListed)
-{
+TEST_F(AdapterListTest, StackablesWithoutStockAreNotListed) {
     OtherItemDataAdapter stackables;
     EXPECT_EQ(Ids(stackables.GetItemDataList(0)), (std::vector<int>{2, 6, 11, 101, 102, 104, 105, 106}));
     EXPECT_EQ(Ids(stackables.GetItemDataList(2)), (std::vector<int>{262}));
@@ -149,8 +142,7 @@ TEST_F(AdapterListTest, StackablesWithoutStockAreNotListed)
     EXPECT_EQ(Ids(TalentDataAdapter().GetItemDataList(3)), (std::vector<int>{TALENT_CAPPED, TALENT_ENDLESS}));
 }
 
-TEST_F(AdapterListTest, CoinShopHidesAFullBigBagAndAnOwnedAutoSell)
-{
+TEST_F(AdapterListTest, CoinShopHidesAFullBigBagAndAnOwnedAutoSell) {
     ShopCoinDataAdapter shop;
     EXPECT_EQ(Ids(shop.GetItemDataList(0)), (std::vector<int>{262, 263, 2}));
     SetStock(262, 10);

@@ -26,8 +26,7 @@ namespace {
 // chip slot 2, item chip 3 in item slot 1.
 class AdapterWriteTest : public itemtest::ItemTest {
 protected:
-    void SeedOwned(SqliteDatabase& db) override
-    {
+    void SeedOwned(SqliteDatabase& db) override {
         InsertEquip(db, 1, SWORD, 1, "2026-01-01 00:00:00.000");
         InsertEquip(db, 2, SWORD, 999, "2026-01-02 00:00:00.000");
         InsertEquip(db, 3, SWORD, 999, "2026-01-03 00:00:00.000");
@@ -48,39 +47,38 @@ protected:
         Exec(db, "UPDATE ItemChipTransaction SET slotId = 1 WHERE chipId = 3;");
     }
 
-    static std::string EquipRowText()
-    {
+    static std::string EquipRowText() {
         const auto row = Equips().SelectFromPrimaryKey(1).value();
         std::ostringstream out;
-        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << "," << row.gradeValue
-            << "," << row.optionIds << "," << row.optionValues << "," << row.materialId << "," << row.nicknameId
-            << "," << row.lockFlg << "," << row.partsId;
+        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << ","
+            << row.gradeValue << "," << row.optionIds << "," << row.optionValues << "," << row.materialId
+            << "," << row.nicknameId << "," << row.lockFlg << "," << row.partsId;
         return out.str();
     }
-    static std::string MemberRowText()
-    {
+    static std::string MemberRowText() {
         const auto row = MyDatabase::Instance().GetMemberTransactionTable()->SelectFromPrimaryKey(1).value();
         std::ostringstream out;
-        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << "," << row.gradeValue
-            << "," << row.optionIds << "," << row.optionValues << "," << row.lockFlg << "," << row.slotId;
+        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << ","
+            << row.gradeValue << "," << row.optionIds << "," << row.optionValues << "," << row.lockFlg << ","
+            << row.slotId;
         return out.str();
     }
-    static std::string SkillChipRowText()
-    {
-        const auto row = MyDatabase::Instance().GetSkillChipTransactionTable()->SelectFromPrimaryKey(1).value();
+    static std::string SkillChipRowText() {
+        const auto row =
+            MyDatabase::Instance().GetSkillChipTransactionTable()->SelectFromPrimaryKey(1).value();
         std::ostringstream out;
-        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << "," << row.gradeValue
-            << "," << row.customizeId << "," << row.lockFlg << "," << row.slotId;
+        out << row.rank << "," << row.level << "," << row.levelLimit << "," << row.grade << ","
+            << row.gradeValue << "," << row.customizeId << "," << row.lockFlg << "," << row.slotId;
         return out.str();
     }
-    static std::string ItemChipRowText()
-    {
-        const auto row = MyDatabase::Instance().GetItemChipTransactionTable()->SelectFromPrimaryKey(3).value();
-        return std::to_string(row.level) + "," + std::to_string(row.slotId) + "," + std::to_string(row.releaseFlg);
+    static std::string ItemChipRowText() {
+        const auto row =
+            MyDatabase::Instance().GetItemChipTransactionTable()->SelectFromPrimaryKey(3).value();
+        return std::to_string(row.level) + "," + std::to_string(row.slotId) + "," +
+               std::to_string(row.releaseFlg);
     }
     std::string StockText() { return std::to_string(StoredNum(2)); }
-    static std::string TalentRowText()
-    {
+    static std::string TalentRowText() {
         for (const auto& row : MyDatabase::Instance().GetPassiveSkillTransactionTable()->SelectAll()) {
             if (row.skillId == TALENT_CAPPED) {
                 return std::to_string(row.level);
@@ -92,8 +90,7 @@ protected:
 
 enum class Written { Never, AtOnce, AtSave };
 
-const char* Name(Written w)
-{
+const char* Name(Written w) {
     switch (w) {
     case Written::Never:
         return "never";
@@ -104,8 +101,7 @@ const char* Name(Written w)
     }
 }
 
-TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter)
-{
+TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter) {
     struct Kind {
         std::string name;
         std::function<std::unique_ptr<BaseDataAdapter>()> make;
@@ -118,9 +114,11 @@ TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter)
         {"member", [] { return std::make_unique<MemberDataAdapter>(); }, 0, 1, MemberRowText},
         {"skill chip", [] { return std::make_unique<SkillChipDataAdapter>(); }, 0, 1, SkillChipRowText},
         {"item chip", [] { return std::make_unique<ItemChipDataAdapter>(); }, 1, 3, ItemChipRowText},
-        {"stackable", [] { return std::make_unique<OtherItemDataAdapter>(); }, 0, 2, [this] { return StockText(); }},
+        {"stackable", [] { return std::make_unique<OtherItemDataAdapter>(); }, 0, 2,
+         [this] { return StockText(); }},
         {"talent", [] { return std::make_unique<TalentDataAdapter>(); }, 0, TALENT_CAPPED, TalentRowText},
-        {"coin shop", [] { return std::make_unique<ShopCoinDataAdapter>(); }, 0, 2, [this] { return StockText(); }},
+        {"coin shop", [] { return std::make_unique<ShopCoinDataAdapter>(); }, 0, 2,
+         [this] { return StockText(); }},
     };
     using Op = std::function<void(BaseDataAdapter&, BaseData&)>;
     const std::vector<std::pair<std::string, Op>> ops{
@@ -139,27 +137,62 @@ TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter)
     using W = Written;
     const std::map<std::string, std::vector<Expected>> matrix{
         {"equipment",
-            {{W::AtOnce, {"equip 1"}}, {W::AtSave, {"equip 1"}}, {W::AtOnce, {"equip 1"}}, {W::AtOnce, {"equip 1"}},
-                {W::AtOnce, {"equip 1"}}, {W::AtOnce, {}}, {W::AtOnce, {"takeoff equip kind 1"}}}},
+         {{W::AtOnce, {"equip 1"}},
+          {W::AtSave, {"equip 1"}},
+          {W::AtOnce, {"equip 1"}},
+          {W::AtOnce, {"equip 1"}},
+          {W::AtOnce, {"equip 1"}},
+          {W::AtOnce, {}},
+          {W::AtOnce, {"takeoff equip kind 1"}}}},
         {"member",
-            {{W::AtOnce, {"member 1"}}, {W::AtSave, {"member 1"}}, {W::AtOnce, {"member 1"}}, {W::Never, {}},
-                {W::Never, {}}, {W::AtOnce, {}}, {W::AtOnce, {"takeoff member slot 1"}}}},
+         {{W::AtOnce, {"member 1"}},
+          {W::AtSave, {"member 1"}},
+          {W::AtOnce, {"member 1"}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::AtOnce, {}},
+          {W::AtOnce, {"takeoff member slot 1"}}}},
         {"skill chip",
-            {{W::AtOnce, {"chip 1"}}, {W::AtSave, {"chip 1"}}, {W::AtOnce, {"chip 1"}}, {W::Never, {}},
-                {W::AtOnce, {"chip 1"}}, {W::AtOnce, {}}, {W::AtOnce, {"takeoff chip slot 2"}}}},
+         {{W::AtOnce, {"chip 1"}},
+          {W::AtSave, {"chip 1"}},
+          {W::AtOnce, {"chip 1"}},
+          {W::Never, {}},
+          {W::AtOnce, {"chip 1"}},
+          {W::AtOnce, {}},
+          {W::AtOnce, {"takeoff chip slot 2"}}}},
         {"item chip",
-            {{W::Never, {}}, {W::AtSave, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}},
-                {W::AtOnce, {}}}},
+         {{W::Never, {}},
+          {W::AtSave, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::AtOnce, {}}}},
         {"stackable",
-            {{W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}},
-                {W::Never, {}}}},
+         {{W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}}}},
         // Save always writes the talent row and tells the status, whatever changed before.
         {"talent",
-            {{W::Never, {"talent 1"}}, {W::AtSave, {"talent 1"}}, {W::Never, {"talent 1"}}, {W::Never, {"talent 1"}},
-                {W::Never, {"talent 1"}}, {W::Never, {"talent 1"}}, {W::Never, {"talent 1"}}}},
+         {{W::Never, {"talent 1"}},
+          {W::AtSave, {"talent 1"}},
+          {W::Never, {"talent 1"}},
+          {W::Never, {"talent 1"}},
+          {W::Never, {"talent 1"}},
+          {W::Never, {"talent 1"}},
+          {W::Never, {"talent 1"}}}},
         {"coin shop",
-            {{W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}}, {W::Never, {}},
-                {W::Never, {}}}},
+         {{W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}},
+          {W::Never, {}}}},
     };
 
     for (const Kind& kind : kinds) {
@@ -180,9 +213,9 @@ TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter)
             adapter->Save(*item);
             const std::string afterSave = kind.stored();
 
-            const Written written = afterOp != before ? Written::AtOnce
-                : afterSave != before                 ? Written::AtSave
-                                                      : Written::Never;
+            const Written written = afterOp != before     ? Written::AtOnce
+                                    : afterSave != before ? Written::AtSave
+                                                          : Written::Never;
             const Expected& expected = matrix.at(kind.name)[o];
             EXPECT_EQ(Name(written), std::string(Name(expected.written))) << kind.name << " " << ops[o].first;
             EXPECT_EQ(mSink.mNotices, expected.notices) << kind.name << " " << ops[o].first;
@@ -190,8 +223,7 @@ TEST_F(AdapterWriteTest, WriteMatrixOfEveryAdapter)
     }
 }
 
-TEST_F(AdapterWriteTest, LevelWritesOnceAtSaveAndASecondSaveWritesNothing)
-{
+TEST_F(AdapterWriteTest, LevelWritesOnceAtSaveAndASecondSaveWritesNothing) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
     BaseData& worn = *items[0];
@@ -206,8 +238,7 @@ TEST_F(AdapterWriteTest, LevelWritesOnceAtSaveAndASecondSaveWritesNothing)
     EXPECT_EQ(mSink.mNotices.size(), 1u);
 }
 
-TEST_F(AdapterWriteTest, DeletingRenumbersAndTakesAWornPieceOffFirst)
-{
+TEST_F(AdapterWriteTest, DeletingRenumbersAndTakesAWornPieceOffFirst) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
     ASSERT_EQ(items.size(), 3u);
@@ -225,8 +256,7 @@ TEST_F(AdapterWriteTest, DeletingRenumbersAndTakesAWornPieceOffFirst)
     EXPECT_TRUE(mSink.mNotices.empty());
 }
 
-TEST_F(AdapterWriteTest, TakingOffAnUnwornPieceLeavesTheWornOneInTheStatus)
-{
+TEST_F(AdapterWriteTest, TakingOffAnUnwornPieceLeavesTheWornOneInTheStatus) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
     adapter.UpdateItemSlotId(*items[1], 999);
@@ -237,8 +267,7 @@ TEST_F(AdapterWriteTest, TakingOffAnUnwornPieceLeavesTheWornOneInTheStatus)
     EXPECT_EQ(mSink.mNotices, (std::vector<std::string>{"member 1"}));
 }
 
-TEST_F(AdapterWriteTest, ResetTransactionTakesOverTheStoredLock)
-{
+TEST_F(AdapterWriteTest, ResetTransactionTakesOverTheStoredLock) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> kept = adapter.GetItemDataList(0);
     std::vector<std::unique_ptr<BaseData>> other = adapter.GetItemDataList(0);
@@ -248,8 +277,7 @@ TEST_F(AdapterWriteTest, ResetTransactionTakesOverTheStoredLock)
     EXPECT_EQ(kept[1]->LockFlg(), 1);
 }
 
-TEST_F(AdapterWriteTest, AddingToAFullEquipmentKindIsRefused)
-{
+TEST_F(AdapterWriteTest, AddingToAFullEquipmentKindIsRefused) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
     std::unique_ptr<BaseData> copy = items[1]->Copy(0, 0, 0, 0, 0);
@@ -268,8 +296,7 @@ TEST_F(AdapterWriteTest, AddingToAFullEquipmentKindIsRefused)
     EXPECT_EQ(static_cast<int>(Equips().SelectAll().size()), limit);
 }
 
-TEST_F(AdapterWriteTest, ChipCreationBuyingAndStackableRefusals)
-{
+TEST_F(AdapterWriteTest, ChipCreationBuyingAndStackableRefusals) {
     ItemChipDataAdapter chips;
     std::vector<std::unique_ptr<BaseData>> heal = chips.GetItemDataList(0);
     ASSERT_EQ(heal.size(), 1u);

@@ -19,14 +19,12 @@ namespace {
 // level-up stones.
 class PowerUpProtocolTest : public itemtest::ItemTest {
 protected:
-    void SeedOwned(SqliteDatabase& db) override
-    {
+    void SeedOwned(SqliteDatabase& db) override {
         InsertEquip(db, 1, SWORD, 999, "2026-01-01 00:00:00.000");
         InsertEquip(db, 2, SWORD, 999, "2026-01-02 00:00:00.000");
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ItemTest::SetUp();
         mAdapter.SetIGetInfoAboutPowerUp(&mLevelUp);
         mItems = mAdapter.GetItemDataList(0);
@@ -40,8 +38,7 @@ protected:
     std::vector<std::unique_ptr<BaseData>> mItems;
 };
 
-TEST_F(PowerUpProtocolTest, NextInfoIsKeptWhileTheItemIsUnchanged)
-{
+TEST_F(PowerUpProtocolTest, NextInfoIsKeptWhileTheItemIsUnchanged) {
     std::shared_ptr<NextLevelSpecInfo> first = Sword().NextInfo();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Sword().NextInfo(), first);
@@ -55,8 +52,7 @@ TEST_F(PowerUpProtocolTest, NextInfoIsKeptWhileTheItemIsUnchanged)
     EXPECT_EQ(first->GetBaseData()->Level(), 1);
 }
 
-TEST_F(PowerUpProtocolTest, WithoutARuleThereIsNoStep)
-{
+TEST_F(PowerUpProtocolTest, WithoutARuleThereIsNoStep) {
     EquipItemDataAdapter bare;
     std::vector<std::unique_ptr<BaseData>> items = bare.GetItemDataList(0);
     ASSERT_FALSE(items.empty());
@@ -65,8 +61,7 @@ TEST_F(PowerUpProtocolTest, WithoutARuleThereIsNoStep)
     EXPECT_EQ(EmptyData().NextInfo(), nullptr);
 }
 
-TEST_F(PowerUpProtocolTest, MaterialCheckVisitsEveryMaterialWithAFlagList)
-{
+TEST_F(PowerUpProtocolTest, MaterialCheckVisitsEveryMaterialWithAFlagList) {
     SetStock(101, 12);
     std::vector<bool> flags;
     EXPECT_FALSE(Sword().IsPowerUpEnough(&flags));
@@ -85,8 +80,7 @@ TEST_F(PowerUpProtocolTest, MaterialCheckVisitsEveryMaterialWithAFlagList)
     EXPECT_EQ(flags, (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(PowerUpProtocolTest, ShortMaterialsSpendNothingAndLeaveTheFlag)
-{
+TEST_F(PowerUpProtocolTest, ShortMaterialsSpendNothingAndLeaveTheFlag) {
     SetStock(102, 8);
     bool isSuccess = true;
     std::vector<IdAndNumPair> used;
@@ -100,8 +94,7 @@ TEST_F(PowerUpProtocolTest, ShortMaterialsSpendNothingAndLeaveTheFlag)
     EXPECT_TRUE(mScript->IsExhausted());
 }
 
-TEST_F(PowerUpProtocolTest, MaterialsAreSpentAtCommitWhateverTheRoll)
-{
+TEST_F(PowerUpProtocolTest, MaterialsAreSpentAtCommitWhateverTheRoll) {
     GetInfoAboutRankUpEquipItem rankUp;
     mAdapter.SetIGetInfoAboutPowerUp(&rankUp);
     SetStock(101, 7000);
@@ -122,8 +115,7 @@ TEST_F(PowerUpProtocolTest, MaterialsAreSpentAtCommitWhateverTheRoll)
     EXPECT_EQ(StoredNum(1), 3);
 }
 
-TEST_F(PowerUpProtocolTest, OnlyTheAppendedMaterialsAreDrawn)
-{
+TEST_F(PowerUpProtocolTest, OnlyTheAppendedMaterialsAreDrawn) {
     mScript->Push(0);
     bool isSuccess = false;
     std::vector<IdAndNumPair> used{{101, 50}};
@@ -137,8 +129,7 @@ TEST_F(PowerUpProtocolTest, OnlyTheAppendedMaterialsAreDrawn)
     EXPECT_EQ(StoredNum(2), 98);
 }
 
-TEST_F(PowerUpProtocolTest, StockNeverGoesBelowZero)
-{
+TEST_F(PowerUpProtocolTest, StockNeverGoesBelowZero) {
     SetStock(101, 20);
     bool isSuccess = false;
     std::vector<IdAndNumPair> used;
@@ -151,8 +142,7 @@ TEST_F(PowerUpProtocolTest, StockNeverGoesBelowZero)
     EXPECT_EQ(StoredNum(101), 7);
 }
 
-TEST_F(PowerUpProtocolTest, CertainAndImpossibleChances)
-{
+TEST_F(PowerUpProtocolTest, CertainAndImpossibleChances) {
     mScript->Push(9999).Push(0);
     NextLevelSpecInfo certain(Sword(), 0, 1, 0, 0, 0, 10000, std::vector<IdAndNumPair>{});
     NextLevelSpecInfo never(Sword(), 0, 1, 0, 0, 0, 0, std::vector<IdAndNumPair>{});
@@ -164,13 +154,13 @@ TEST_F(PowerUpProtocolTest, CertainAndImpossibleChances)
 
 class ItemChipProtocolTest : public itemtest::ItemTest {};
 
-TEST_F(ItemChipProtocolTest, CreatedChipsRecomputeTheirStepUncreatedOnesKeepIt)
-{
+TEST_F(ItemChipProtocolTest, CreatedChipsRecomputeTheirStepUncreatedOnesKeepIt) {
     ItemChipDataAdapter adapter;
     GetInfoAboutLevelUpItemChip rule;
     adapter.SetIGetInfoAboutPowerUp(&rule);
-    std::vector<std::unique_ptr<BaseData>> heal = adapter.GetItemDataList(0);    // kind 2: chip 4, uncreated
-    std::vector<std::unique_ptr<BaseData>> effects = adapter.GetItemDataList(1); // kind 3: chips 3 and 6, created
+    std::vector<std::unique_ptr<BaseData>> heal = adapter.GetItemDataList(0); // kind 2: chip 4, uncreated
+    std::vector<std::unique_ptr<BaseData>> effects =
+        adapter.GetItemDataList(1); // kind 3: chips 3 and 6, created
     ASSERT_EQ(heal.size(), 1u);
     ASSERT_FALSE(effects.empty());
     EXPECT_EQ(heal[0]->NextInfo(), heal[0]->NextInfo());
@@ -180,8 +170,7 @@ TEST_F(ItemChipProtocolTest, CreatedChipsRecomputeTheirStepUncreatedOnesKeepIt)
 
 class TalentProtocolTest : public itemtest::ItemTest {};
 
-TEST_F(TalentProtocolTest, AStepWithoutMaterialsOnlyRolls)
-{
+TEST_F(TalentProtocolTest, AStepWithoutMaterialsOnlyRolls) {
     TalentDataAdapter adapter;
     GetInfoAboutLevelUpTalent rule;
     adapter.SetIGetInfoAboutPowerUp(&rule);

@@ -32,8 +32,7 @@ namespace {
 
 class ItemKindsTest : public itemtest::ItemTest {
 protected:
-    void SeedOwned(SqliteDatabase& db) override
-    {
+    void SeedOwned(SqliteDatabase& db) override {
         InsertEquip(db, 1, SWORD, 1, "2026-01-01 00:00:00.000");
         MemberTransactionData member;
         member.id = 1;
@@ -44,26 +43,26 @@ protected:
         Insert(db, std::vector<MemberTransactionData>{member});
     }
 
-    static SkillChipData Slash(int customizeId, int atkNum = 1)
-    {
+    static SkillChipData Slash(int customizeId, int atkNum = 1) {
         SkillChipTransactionData row;
         row.id = 1;
         row.chipId = SLASH;
         row.customizeId = customizeId;
-        row.masterData = MyDatabase::Instance().GetSkillChipMasterTable()->SelectFromPrimaryKey(SLASH).value();
+        row.masterData =
+            MyDatabase::Instance().GetSkillChipMasterTable()->SelectFromPrimaryKey(SLASH).value();
         row.masterData->atkNum = atkNum;
         return SkillChipData(nullptr, row);
     }
 };
 
-TEST_F(ItemKindsTest, NamesCarryRankColoursAndSlotMarks)
-{
+TEST_F(ItemKindsTest, NamesCarryRankColoursAndSlotMarks) {
     EquipItemTransactionData row = EquipRow(1, SWORD, 1, 1);
     EXPECT_EQ(EquipItemData(nullptr, row).ItemNameForList(), "剣");
     row.partsId = 1;
     row.rank = 1;
     row.level = 3;
-    EXPECT_EQ(EquipItemData(nullptr, row).ItemNameForList(), "<color=#80FFFF>[E]<color=#80FFFF>剣+3</color></color>");
+    EXPECT_EQ(EquipItemData(nullptr, row).ItemNameForList(),
+              "<color=#80FFFF>[E]<color=#80FFFF>剣+3</color></color>");
 
     MemberTransactionData member;
     member.optionIds = "0.0.0";
@@ -74,19 +73,20 @@ TEST_F(ItemKindsTest, NamesCarryRankColoursAndSlotMarks)
     EXPECT_EQ(MemberData(nullptr, member).ItemNameForList(), "[3]剣士");
     member.slotId = 2;
     member.rank = 2;
-    EXPECT_EQ(MemberData(nullptr, member).ItemNameForList(), "<color=#FF9C9C>[2]<color=#FF9C9C>剣士</color></color>");
+    EXPECT_EQ(MemberData(nullptr, member).ItemNameForList(),
+              "<color=#FF9C9C>[2]<color=#FF9C9C>剣士</color></color>");
     member.rank = 3;
     member.level = 10;
     EXPECT_EQ(MemberData(nullptr, member).ItemName(), "<color=#FFFF80>剣士+10</color>");
 
-    ItemChipTransactionData chip = MyDatabase::Instance().GetItemChipTransactionTable()->SelectFromItemKind(3, false)[0];
+    ItemChipTransactionData chip =
+        MyDatabase::Instance().GetItemChipTransactionTable()->SelectFromItemKind(3, false)[0];
     EXPECT_EQ(ItemChipData(nullptr, chip).ItemName(), "火炎瓶+4");
     chip.level = 0;
     EXPECT_EQ(ItemChipData(nullptr, chip).ItemName(), "火炎瓶");
 }
 
-TEST_F(ItemKindsTest, LimitBreakAndGradeTexts)
-{
+TEST_F(ItemKindsTest, LimitBreakAndGradeTexts) {
     EquipItemTransactionData row = EquipRow(1, SWORD, 1, 1);
     EXPECT_EQ(EquipItemData(nullptr, row).Info3(), "0");
     row.levelLimit = 2;
@@ -97,8 +97,7 @@ TEST_F(ItemKindsTest, LimitBreakAndGradeTexts)
     EXPECT_EQ(item.Info4(), "+1 (7)");
 }
 
-TEST_F(ItemKindsTest, EquipmentMaterialAndNicknameDetails)
-{
+TEST_F(ItemKindsTest, EquipmentMaterialAndNicknameDetails) {
     EquipItemTransactionData row = EquipRow(1, SWORD, 1, 1);
     EXPECT_EQ(EquipItemData(nullptr, row).InfoDetail1(), (BaseData::TextPair{"", ""}));
     EXPECT_EQ(EquipItemData(nullptr, row).Info2(), "");
@@ -106,17 +105,17 @@ TEST_F(ItemKindsTest, EquipmentMaterialAndNicknameDetails)
     row.nicknameId = 2003;
     const EquipItemData item(nullptr, row);
     EXPECT_EQ(item.Info1(), "鋼");
-    EXPECT_EQ(item.InfoDetail1(),
-        (BaseData::TextPair{"鋼", StatusUtil::GetOptionStatusLabel(3, 5) + "、" + StatusUtil::GetOptionStatusLabel(1, 20)}));
+    EXPECT_EQ(item.InfoDetail1(), (BaseData::TextPair{"鋼", StatusUtil::GetOptionStatusLabel(3, 5) + "、" +
+                                                                StatusUtil::GetOptionStatusLabel(1, 20)}));
     EXPECT_EQ(item.Info2(), "炎の勇敢な");
     EXPECT_EQ(item.InfoDetail2(),
-        (BaseData::TextPair{"炎の勇敢な", StatusUtil::GetOptionStatusLabel(1, 10) + "、"
-                + StatusUtil::GetOptionStatusLabel(3, 2) + "、" + StatusUtil::GetOptionStatusLabel(3, 4)}));
+              (BaseData::TextPair{"炎の勇敢な", StatusUtil::GetOptionStatusLabel(1, 10) + "、" +
+                                                    StatusUtil::GetOptionStatusLabel(3, 2) + "、" +
+                                                    StatusUtil::GetOptionStatusLabel(3, 4)}));
     EXPECT_EQ(item.PowerUpSpec(), item.MainSpec());
 }
 
-TEST_F(ItemKindsTest, OptionWritesShowWithoutRelisting)
-{
+TEST_F(ItemKindsTest, OptionWritesShowWithoutRelisting) {
     EquipItemDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> items = adapter.GetItemDataList(0);
     BaseData& sword = *items[0];
@@ -128,8 +127,7 @@ TEST_F(ItemKindsTest, OptionWritesShowWithoutRelisting)
     EXPECT_EQ(Equips().SelectFromPrimaryKey(1)->optionIds, "3.3.0");
 }
 
-TEST_F(ItemKindsTest, MemberTextsAndItsChip)
-{
+TEST_F(ItemKindsTest, MemberTextsAndItsChip) {
     MemberDataAdapter adapter;
     std::vector<std::unique_ptr<BaseData>> members = adapter.GetItemDataList(0);
     ASSERT_EQ(members.size(), 1u);
@@ -146,8 +144,7 @@ TEST_F(ItemKindsTest, MemberTextsAndItsChip)
     EXPECT_EQ(chip->GetAdapter(), nullptr);
 }
 
-TEST_F(ItemKindsTest, SkillChipCustomizationChangesCountEffectAndMp)
-{
+TEST_F(ItemKindsTest, SkillChipCustomizationChangesCountEffectAndMp) {
     struct Case {
         int customizeId, atkNum;
         std::string suffix;
@@ -156,8 +153,9 @@ TEST_F(ItemKindsTest, SkillChipCustomizationChangesCountEffectAndMp)
     for (const Case& c : std::vector<Case>{{0, 1, ""}, {1, 1, " ×2回"}, {2, 2, " ×6回"}, {3, 1, ""}}) {
         const SkillChipData chip = Slash(c.customizeId, c.atkNum);
         const SkillChipData::CustomizeFactor factor = SkillChipData::GetCustomizeFactor(c.customizeId);
-        const std::string effect = StringFormat(base, StatusUtil::GetStatusValueForLabel(3, 100, 0, 0, 0, 0, factor.effectCoef),
-            Decimal::FromParts(15, 1, false));
+        const std::string effect =
+            StringFormat(base, StatusUtil::GetStatusValueForLabel(3, 100, 0, 0, 0, 0, factor.effectCoef),
+                         Decimal::FromParts(15, 1, false));
         EXPECT_EQ(chip.MainSpec(), effect + c.suffix) << c.customizeId;
     }
     struct FactorCase {
@@ -166,9 +164,14 @@ TEST_F(ItemKindsTest, SkillChipCustomizationChangesCountEffectAndMp)
         const char* mp;
         const char* cool;
     };
-    for (const FactorCase& f : std::vector<FactorCase>{{0, 1, "1", "1", "1"}, {1, 2, "1", "2.2", "1"},
-             {2, 3, "1", "3.6", "1"}, {3, 1, "1.1", "1", "1"}, {4, 1, "1", "1", "0.9"}, {5, 1, "1", "0.9", "1"},
-             {6, 1, "0.8", "0.75", "1"}, {7, 1, "1", "1", "1"}}) {
+    for (const FactorCase& f : std::vector<FactorCase>{{0, 1, "1", "1", "1"},
+                                                       {1, 2, "1", "2.2", "1"},
+                                                       {2, 3, "1", "3.6", "1"},
+                                                       {3, 1, "1.1", "1", "1"},
+                                                       {4, 1, "1", "1", "0.9"},
+                                                       {5, 1, "1", "0.9", "1"},
+                                                       {6, 1, "0.8", "0.75", "1"},
+                                                       {7, 1, "1", "1", "1"}}) {
         const SkillChipData::CustomizeFactor factor = SkillChipData::GetCustomizeFactor(f.id);
         EXPECT_EQ(factor.atkNumScale, f.atk) << f.id;
         EXPECT_EQ(factor.effectCoef, Decimal::Parse(f.effect)) << f.id;
@@ -182,15 +185,13 @@ TEST_F(ItemKindsTest, SkillChipCustomizationChangesCountEffectAndMp)
     EXPECT_EQ(Slash(1).InfoDetail1(), (BaseData::TextPair{"連撃", "二回攻撃する"}));
 }
 
-TEST_F(ItemKindsTest, SkillChipNeedsThePlayerLevel)
-{
+TEST_F(ItemKindsTest, SkillChipNeedsThePlayerLevel) {
     // The fixture's player is at level 9; the chip asks for 10.
     class Rule : public NextLevelSpecInfoGetter {
     public:
-        std::shared_ptr<NextLevelSpecInfo> GetInfo(const BaseData& data) const override
-        {
+        std::shared_ptr<NextLevelSpecInfo> GetInfo(const BaseData& data) const override {
             return std::make_shared<NextLevelSpecInfo>(data, 0, 1, 0, 0, 0, 10000,
-                std::vector<IdAndNumPair>{{101, 1}, {102, 1}});
+                                                       std::vector<IdAndNumPair>{{101, 1}, {102, 1}});
         }
     } rule;
     ItemChipDataAdapter anyAdapter;
@@ -206,8 +207,7 @@ TEST_F(ItemKindsTest, SkillChipNeedsThePlayerLevel)
     EXPECT_TRUE(chip.IsPowerUpEnough(nullptr));
 }
 
-TEST_F(ItemKindsTest, ItemChipCreationNeedsItsPremiseLevels)
-{
+TEST_F(ItemKindsTest, ItemChipCreationNeedsItsPremiseLevels) {
     ItemChipDataAdapter adapter;
     GetInfoAboutLevelUpItemChip rule;
     adapter.SetIGetInfoAboutPowerUp(&rule);
@@ -232,15 +232,15 @@ TEST_F(ItemKindsTest, ItemChipCreationNeedsItsPremiseLevels)
     EXPECT_EQ(effects[0]->Option1(), "101:5.102:3");
 }
 
-TEST_F(ItemKindsTest, TalentsCoinShopEntriesAndTheEmptyEntry)
-{
+TEST_F(ItemKindsTest, TalentsCoinShopEntriesAndTheEmptyEntry) {
     TalentDataAdapter talents;
     GetInfoAboutLevelUpTalent rule;
     talents.SetIGetInfoAboutPowerUp(&rule);
     std::vector<std::unique_ptr<BaseData>> list = talents.GetItemDataList(0);
     EXPECT_EQ(list[0]->ItemName(), "剛力+4");
     EXPECT_EQ(list[0]->LevelLimit(), 5);
-    EXPECT_EQ(list[0]->MainSpec(), StringFormat("腕力が{0}上がる", StatusUtil::GetStatusValueForLabel(3, 8, 0, 0, 0, 0)));
+    EXPECT_EQ(list[0]->MainSpec(),
+              StringFormat("腕力が{0}上がる", StatusUtil::GetStatusValueForLabel(3, 8, 0, 0, 0, 0)));
     EXPECT_TRUE(list[0]->IsPowerUpEnough(nullptr));
     MyDatabase::Instance().GetGameTransactionTable()->GetData().levelUpPoint = 0;
     EXPECT_FALSE(list[0]->IsPowerUpEnough(nullptr));
@@ -265,8 +265,7 @@ TEST_F(ItemKindsTest, TalentsCoinShopEntriesAndTheEmptyEntry)
     EXPECT_NE(dynamic_cast<EmptyData*>(copy.get()), nullptr);
 }
 
-TEST_F(ItemKindsTest, DeletingTheWornPieceRemovesItFromTheCharacterStatus)
-{
+TEST_F(ItemKindsTest, DeletingTheWornPieceRemovesItFromTheCharacterStatus) {
     ItemStatusNotice::SetSink(nullptr);
     CharaStatusHolder::Init();
     const int wornStr = CharaStatusHolder::GetStatus().str;
@@ -288,8 +287,7 @@ namespace {
 
 class SkillChipDataHolderTest : public testsupport::EngineFixture {};
 
-TEST_F(SkillChipDataHolderTest, KeepsTheFirstRowOfAnId)
-{
+TEST_F(SkillChipDataHolderTest, KeepsTheFirstRowOfAnId) {
     SkillChipDataHolder& holder = engine::GameObject::Create("holder").AddComponent<SkillChipDataHolder>();
     SkillChipTransactionData first;
     first.id = 4;

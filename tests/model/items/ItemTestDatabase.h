@@ -44,11 +44,16 @@ namespace itemtest {
 // Every notice the adapters send, as text, in order.
 class RecordingSink : public ItemStatusNoticeSink {
 public:
-    void ChangeEquipItem(const EquipItemTransactionData& data) override { Add("equip " + std::to_string(data.id)); }
-    void ChangeSkillChip(const SkillChipTransactionData& data) override { Add("chip " + std::to_string(data.id)); }
-    void ChangePartyMember(const MemberTransactionData& data) override { Add("member " + std::to_string(data.id)); }
-    void ChangeTalent(const PassiveSkillTransactionData& data) override
-    {
+    void ChangeEquipItem(const EquipItemTransactionData& data) override {
+        Add("equip " + std::to_string(data.id));
+    }
+    void ChangeSkillChip(const SkillChipTransactionData& data) override {
+        Add("chip " + std::to_string(data.id));
+    }
+    void ChangePartyMember(const MemberTransactionData& data) override {
+        Add("member " + std::to_string(data.id));
+    }
+    void ChangeTalent(const PassiveSkillTransactionData& data) override {
         Add("talent " + std::to_string(data.skillId));
     }
     void TakeOffEquipItem(int kind) override { Add("takeoff equip kind " + std::to_string(kind)); }
@@ -67,18 +72,17 @@ private:
 class ItemTest : public ::testing::Test {
 protected:
     // Master ids of the fixture.
-    static constexpr int SWORD = 1;     // kind 1, class 1
-    static constexpr int ARMOUR = 2;    // kind 2, class 1
-    static constexpr int HELMET = 3;    // kind 3, class 2
-    static constexpr int RING = 6;      // kind 6, class 1
-    static constexpr int FIGHTER = 1;   // member class 1
-    static constexpr int SLASH = 1;     // skill chip kind 1, class 3, needs player level 10
-    static constexpr int HEAL = 2;      // skill chip kind 2, not creatable
-    static constexpr int TALENT_CAPPED = 1;   // max level 5
-    static constexpr int TALENT_ENDLESS = 2;  // no maximum
+    static constexpr int SWORD = 1;          // kind 1, class 1
+    static constexpr int ARMOUR = 2;         // kind 2, class 1
+    static constexpr int HELMET = 3;         // kind 3, class 2
+    static constexpr int RING = 6;           // kind 6, class 1
+    static constexpr int FIGHTER = 1;        // member class 1
+    static constexpr int SLASH = 1;          // skill chip kind 1, class 3, needs player level 10
+    static constexpr int HEAL = 2;           // skill chip kind 2, not creatable
+    static constexpr int TALENT_CAPPED = 1;  // max level 5
+    static constexpr int TALENT_ENDLESS = 2; // no maximum
 
-    void SetUp() override
-    {
+    void SetUp() override {
         mDir = MakeTempDir();
         const std::filesystem::path file = mDir / "gamedata.db";
         std::filesystem::copy_file(Template().File(), file);
@@ -93,8 +97,7 @@ protected:
         mScript = &engine::Random::UseScripted();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Random::UseDefaultSource();
         ItemStatusNotice::SetSink(nullptr);
         MyDatabase::Instance().CloseTables();
@@ -102,19 +105,21 @@ protected:
         std::filesystem::remove_all(mDir, ignored);
     }
 
-    static ExpandableItemTransactionTable& Stock() { return *MyDatabase::Instance().GetExpandableItemTransactionTable(); }
-    static EquipItemTransactionTable& Equips() { return *MyDatabase::Instance().GetEquipItemTransactionTable(); }
+    static ExpandableItemTransactionTable& Stock() {
+        return *MyDatabase::Instance().GetExpandableItemTransactionTable();
+    }
+    static EquipItemTransactionTable& Equips() {
+        return *MyDatabase::Instance().GetEquipItemTransactionTable();
+    }
 
     // The count written in the table, bypassing the cache.
-    int64_t StoredNum(int itemId)
-    {
+    int64_t StoredNum(int itemId) {
         DataTable table = MyDatabase::Instance().GetDb()->ExecuteQuery(
             "SELECT num FROM ExpandableItemTransaction WHERE itemId = ?;", {itemId});
         return table.RowCount() == 0 ? -1 : DbColumn::GetLongValue(table[0], "num");
     }
 
-    void SetStock(int itemId, int64_t num)
-    {
+    void SetStock(int itemId, int64_t num) {
         std::shared_ptr<ExpandableItemTransactionData> record = Stock().FindRecord(itemId);
         ASSERT_NE(record, nullptr) << itemId;
         record->num = num;
@@ -123,8 +128,7 @@ protected:
     }
 
     // An owned equipment row as a list reads it.
-    static EquipItemTransactionData EquipRow(int id, int masterId, int kind, int cls, int partsId = 999)
-    {
+    static EquipItemTransactionData EquipRow(int id, int masterId, int kind, int cls, int partsId = 999) {
         EquipItemTransactionData row;
         row.id = id;
         row.itemId = masterId;
@@ -147,15 +151,13 @@ protected:
     static void Exec(SqliteDatabase& db, const std::string& sql) { db.ExecuteNonQuery(sql); }
 
     template <class Row>
-    static void Insert(SqliteDatabase& db, const std::vector<Row>& rows)
-    {
+    static void Insert(SqliteDatabase& db, const std::vector<Row>& rows) {
         for (const Row& row : rows) {
             db.ExecuteNonQuery(Row::Schema().ReplaceSql(), Row::Schema().Values(row));
         }
     }
 
-    static void InsertEquip(SqliteDatabase& db, int id, int masterId, int partsId, const std::string& date)
-    {
+    static void InsertEquip(SqliteDatabase& db, int id, int masterId, int partsId, const std::string& date) {
         EquipItemTransactionData row;
         row.id = id;
         row.itemId = masterId;
@@ -169,8 +171,7 @@ protected:
     // Override to add owned rows; the masters and the stock are always there.
     virtual void SeedOwned(SqliteDatabase&) {}
 
-    static std::filesystem::path MakeTempDir()
-    {
+    static std::filesystem::path MakeTempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "item-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
@@ -182,8 +183,7 @@ protected:
     // own, which is slow) and copied for every test.
     class TemplateDatabase {
     public:
-        TemplateDatabase() : mDir(MakeTempDir())
-        {
+        TemplateDatabase() : mDir(MakeTempDir()) {
             // SQLite takes a file of zero bytes as an empty database.
             std::ofstream(File(), std::ios::binary).flush();
             SqliteDatabase db(File());
@@ -192,8 +192,7 @@ protected:
             }
             Seed(db);
         }
-        ~TemplateDatabase()
-        {
+        ~TemplateDatabase() {
             std::error_code ignored;
             std::filesystem::remove_all(mDir, ignored);
         }
@@ -203,26 +202,52 @@ protected:
         std::filesystem::path mDir;
     };
 
-    static const TemplateDatabase& Template()
-    {
+    static const TemplateDatabase& Template() {
         static const TemplateDatabase sTemplate;
         return sTemplate;
     }
 
-    static void Seed(SqliteDatabase& db)
-    {
+    static void Seed(SqliteDatabase& db) {
         std::vector<TextMasterData> texts;
         for (const auto& [id, define] : std::vector<std::pair<int, std::string>>{
-                 {101, "剣"}, {102, "鎧"}, {103, "兜"}, {106, "指輪"}, {150, "よく切れる剣"},
-                 {201, "剣士"}, {202, "前衛で戦う剣士"},
-                 {301, "斬撃"}, {302, "敵に{0}のダメージ、{1}秒の間しびれさせる"}, {303, "癒やし"}, {304, "{0}回復"},
-                 {401, "火炎瓶"}, {402, "{0}の炎を{1}回、{2}秒燃やす"}, {403, "回復薬"}, {404, "{0}回復"},
-                 {405, "爆弾"}, {406, "{0}の爆発"},
-                 {501, "鋼"}, {601, "勇敢な"}, {602, "炎の"},
-                 {701, "連撃"}, {702, "二回攻撃する"}, {703, "三連撃"}, {704, "三回攻撃する"},
-                 {801, "剛力"}, {802, "腕力が{0}上がる"}, {803, "根性"}, {804, "体力が{0}上がる"},
-                 {901, "腕力"}, {902, "攻撃間隔"}, {903, "消費MP"}, {904, "クールタイム"}, {905, "体力"},
-                 {1001, "火の素材"}, {1002, "水の素材"}, {1262, "大きな袋"}, {1263, "自動売却"}, {1010, "強化の石"},
+                 {101, "剣"},
+                 {102, "鎧"},
+                 {103, "兜"},
+                 {106, "指輪"},
+                 {150, "よく切れる剣"},
+                 {201, "剣士"},
+                 {202, "前衛で戦う剣士"},
+                 {301, "斬撃"},
+                 {302, "敵に{0}のダメージ、{1}秒の間しびれさせる"},
+                 {303, "癒やし"},
+                 {304, "{0}回復"},
+                 {401, "火炎瓶"},
+                 {402, "{0}の炎を{1}回、{2}秒燃やす"},
+                 {403, "回復薬"},
+                 {404, "{0}回復"},
+                 {405, "爆弾"},
+                 {406, "{0}の爆発"},
+                 {501, "鋼"},
+                 {601, "勇敢な"},
+                 {602, "炎の"},
+                 {701, "連撃"},
+                 {702, "二回攻撃する"},
+                 {703, "三連撃"},
+                 {704, "三回攻撃する"},
+                 {801, "剛力"},
+                 {802, "腕力が{0}上がる"},
+                 {803, "根性"},
+                 {804, "体力が{0}上がる"},
+                 {901, "腕力"},
+                 {902, "攻撃間隔"},
+                 {903, "消費MP"},
+                 {904, "クールタイム"},
+                 {905, "体力"},
+                 {1001, "火の素材"},
+                 {1002, "水の素材"},
+                 {1262, "大きな袋"},
+                 {1263, "自動売却"},
+                 {1010, "強化の石"},
              }) {
             TextMasterData text;
             text.id = id;
@@ -232,9 +257,12 @@ protected:
         Insert(db, texts);
 
         std::vector<StatusKindMasterData> kinds;
-        for (const auto& [id, nameId, descriptionId, kind, positive] : std::vector<std::tuple<int, int, int, int, bool>>{
-                 {1, 905, 5251, 1, true}, {3, 901, 5251, 1, true}, {61, 902, 5254, 4, false},
-                 {81, 903, 5251, 1, false}, {82, 904, 5254, 4, false}}) {
+        for (const auto& [id, nameId, descriptionId, kind, positive] :
+             std::vector<std::tuple<int, int, int, int, bool>>{{1, 905, 5251, 1, true},
+                                                               {3, 901, 5251, 1, true},
+                                                               {61, 902, 5254, 4, false},
+                                                               {81, 903, 5251, 1, false},
+                                                               {82, 904, 5254, 4, false}}) {
             StatusKindMasterData data;
             data.id = id;
             data.nameId = nameId;
@@ -335,9 +363,11 @@ protected:
 
         std::vector<ItemChipMasterData> itemChips;
         for (const auto& [id, nameId, kind, cls, needIds, needLevels] :
-            std::vector<std::tuple<int, int, int, int, std::string, std::string>>{
-                {3, 401, 3, 2, "0.0.0", "0.0.0"}, {4, 403, 2, 1, "3.0.0", "5.0.0"}, {5, 405, 1, 1, "0.0.0", "0.0.0"},
-                {6, 405, 3, 2, "3.4.0", "5.2.0"}}) {
+             std::vector<std::tuple<int, int, int, int, std::string, std::string>>{
+                 {3, 401, 3, 2, "0.0.0", "0.0.0"},
+                 {4, 403, 2, 1, "3.0.0", "5.0.0"},
+                 {5, 405, 1, 1, "0.0.0", "0.0.0"},
+                 {6, 405, 3, 2, "3.4.0", "5.2.0"}}) {
             ItemChipMasterData data;
             data.id = id;
             data.nameId = nameId;
@@ -384,10 +414,20 @@ protected:
         Exec(db, "INSERT INTO PassiveSkillTransaction (skillId, level) VALUES (1, 4), (2, 0);");
 
         std::vector<ExpandableItemMasterData> stackables;
-        for (const auto& [id, kind, nameId] : std::vector<std::tuple<int, int, int>>{
-                 {1, 1, 1010}, {2, 1, 1010}, {3, 1, 1010}, {6, 1, 1010}, {9, 1, 1010}, {11, 1, 1010},
-                 {101, 1, 1001}, {102, 1, 1002}, {103, 1, 1001}, {104, 1, 1001}, {105, 1, 1001}, {106, 1, 1001},
-                 {262, 3, 1262}, {263, 3, 1263}}) {
+        for (const auto& [id, kind, nameId] : std::vector<std::tuple<int, int, int>>{{1, 1, 1010},
+                                                                                     {2, 1, 1010},
+                                                                                     {3, 1, 1010},
+                                                                                     {6, 1, 1010},
+                                                                                     {9, 1, 1010},
+                                                                                     {11, 1, 1010},
+                                                                                     {101, 1, 1001},
+                                                                                     {102, 1, 1002},
+                                                                                     {103, 1, 1001},
+                                                                                     {104, 1, 1001},
+                                                                                     {105, 1, 1001},
+                                                                                     {106, 1, 1001},
+                                                                                     {262, 3, 1262},
+                                                                                     {263, 3, 1263}}) {
             ExpandableItemMasterData data;
             data.id = id;
             data.nameId = nameId;
@@ -397,16 +437,27 @@ protected:
         }
         Insert(db, stackables);
         std::vector<ExpandableItemTransactionData> stock;
-        for (const auto& [itemId, num] : std::vector<std::pair<int, int64_t>>{{1, 0}, {2, 100}, {3, 0}, {6, 5},
-                 {9, 0}, {11, 50}, {101, 100}, {102, 100}, {103, 0}, {104, 100}, {105, 100}, {106, 100}, {262, 9},
-                 {263, 0}}) {
+        for (const auto& [itemId, num] : std::vector<std::pair<int, int64_t>>{{1, 0},
+                                                                              {2, 100},
+                                                                              {3, 0},
+                                                                              {6, 5},
+                                                                              {9, 0},
+                                                                              {11, 50},
+                                                                              {101, 100},
+                                                                              {102, 100},
+                                                                              {103, 0},
+                                                                              {104, 100},
+                                                                              {105, 100},
+                                                                              {106, 100},
+                                                                              {262, 9},
+                                                                              {263, 0}}) {
             stock.emplace_back(itemId, num);
         }
         Insert(db, stock);
 
         std::vector<ShopCoinMasterData> shop;
-        for (const auto& [id, itemId, price, num] : std::vector<std::tuple<int, int, int, int>>{
-                 {1, 262, 100, 1}, {2, 263, 300, 1}, {3, 2, 10, 3}}) {
+        for (const auto& [id, itemId, price, num] :
+             std::vector<std::tuple<int, int, int, int>>{{1, 262, 100, 1}, {2, 263, 300, 1}, {3, 2, 10, 3}}) {
             ShopCoinMasterData data;
             data.id = id;
             data.itemId = itemId;

@@ -30,8 +30,7 @@ namespace {
 using itemtest::ItemTest;
 using Pairs = std::vector<std::pair<int, int64_t>>;
 
-Pairs Materials(const NextLevelSpecInfo& info)
-{
+Pairs Materials(const NextLevelSpecInfo& info) {
     Pairs pairs;
     for (const IdAndNumPair& pair : info.GetNeedMaterialList().value()) {
         pairs.emplace_back(pair.mId, pair.mNum);
@@ -39,8 +38,7 @@ Pairs Materials(const NextLevelSpecInfo& info)
     return pairs;
 }
 
-MemberData Member(int cls, int rank, int level, int limit)
-{
+MemberData Member(int cls, int rank, int level, int limit) {
     MemberTransactionData row;
     row.id = 1;
     row.rank = rank;
@@ -55,8 +53,7 @@ MemberData Member(int cls, int rank, int level, int limit)
     return MemberData(nullptr, row);
 }
 
-SkillChipData Chip(int kind, int cls, std::string basePrices = "0.0.0.0.0.0")
-{
+SkillChipData Chip(int kind, int cls, std::string basePrices = "0.0.0.0.0.0") {
     SkillChipTransactionData row;
     row.id = 1;
     SkillChipMasterData master;
@@ -69,8 +66,7 @@ SkillChipData Chip(int kind, int cls, std::string basePrices = "0.0.0.0.0.0")
     return SkillChipData(nullptr, row);
 }
 
-ItemChipData ItemChip(int kind, int cls, int level, bool released, std::string needIds = "0.0.0")
-{
+ItemChipData ItemChip(int kind, int cls, int level, bool released, std::string needIds = "0.0.0") {
     ItemChipTransactionData row;
     row.chipId = 9;
     row.level = level;
@@ -86,8 +82,7 @@ ItemChipData ItemChip(int kind, int cls, int level, bool released, std::string n
     return ItemChipData(nullptr, row);
 }
 
-TEST(PowerUpMaterialIds, ElementsByKindClassAndChipKind)
-{
+TEST(PowerUpMaterialIds, ElementsByKindClassAndChipKind) {
     struct Case {
         const char* rule;
         std::array<int, 3> (*getIds)(int, int);
@@ -123,8 +118,7 @@ TEST(PowerUpMaterialIds, ElementsByKindClassAndChipKind)
     EXPECT_THROW(DefineNeedMaterialIdsForItemChip::GetIds(0, 2), engine::GameError);
 }
 
-TEST(PowerUpMaterialIds, CreationCostIsTheClassToTheFifth)
-{
+TEST(PowerUpMaterialIds, CreationCostIsTheClassToTheFifth) {
     const std::vector<std::pair<int, int>> cases{{1, 1}, {2, 32}, {3, 243}, {4, 1024}, {5, 3125}, {6, 7776}};
     for (const auto& [cls, expected] : cases) {
         EXPECT_EQ(SpecialMaterialInfoForCreate::GetNum(cls), expected) << cls;
@@ -133,8 +127,7 @@ TEST(PowerUpMaterialIds, CreationCostIsTheClassToTheFifth)
 
 class PowerUpStepTest : public ItemTest {};
 
-TEST_F(PowerUpStepTest, LevelUpPlacesTheMainCountByKindAndClass)
-{
+TEST_F(PowerUpStepTest, LevelUpPlacesTheMainCountByKindAndClass) {
     struct Case {
         std::string name;
         std::shared_ptr<NextLevelSpecInfo> info;
@@ -162,8 +155,7 @@ TEST_F(PowerUpStepTest, LevelUpPlacesTheMainCountByKindAndClass)
     }
 }
 
-TEST_F(PowerUpStepTest, LevelCapTurnsIntoALimitBreakEveryTime)
-{
+TEST_F(PowerUpStepTest, LevelCapTurnsIntoALimitBreakEveryTime) {
     for (const int limit : {0, 1, 7}) {
         EquipItemTransactionData row = EquipRow(1, SWORD, 1, 1);
         row.level = 100;
@@ -182,8 +174,7 @@ TEST_F(PowerUpStepTest, LevelCapTurnsIntoALimitBreakEveryTime)
     }
 }
 
-TEST_F(PowerUpStepTest, RankUpUntilTheTopRank)
-{
+TEST_F(PowerUpStepTest, RankUpUntilTheTopRank) {
     EquipItemTransactionData row = EquipRow(1, ARMOUR, 2, 1);
     row.level = 12;
     const EquipItemData armour(nullptr, row);
@@ -207,8 +198,7 @@ TEST_F(PowerUpStepTest, RankUpUntilTheTopRank)
     EXPECT_EQ(Materials(*memberRankUp), (Pairs{{104, 4375}, {105, 6250}, {1, 7}}));
 }
 
-TEST_F(PowerUpStepTest, ItemChipLevelsUpWhenCreatedAndStopsAtTheCap)
-{
+TEST_F(PowerUpStepTest, ItemChipLevelsUpWhenCreatedAndStopsAtTheCap) {
     std::shared_ptr<NextLevelSpecInfo> info = GetInfoAboutLevelUpItemChip().GetInfo(ItemChip(3, 2, 5, true));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(Materials(*info), (Pairs{{105, 17}, {106, 23}, {11, 2}}));
@@ -218,28 +208,28 @@ TEST_F(PowerUpStepTest, ItemChipLevelsUpWhenCreatedAndStopsAtTheCap)
     EXPECT_EQ(GetInfoAboutLevelUpItemChip().GetInfo(ItemChip(3, 2, 100, true)), nullptr);
 }
 
-TEST_F(PowerUpStepTest, ItemChipCreationCostsTheElementsOfItsPricesAndNamesItsConditions)
-{
+TEST_F(PowerUpStepTest, ItemChipCreationCostsTheElementsOfItsPricesAndNamesItsConditions) {
     std::shared_ptr<NextLevelSpecInfo> info = GetInfoAboutLevelUpItemChip().GetInfo(ItemChip(3, 2, 0, false));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(Materials(*info), (Pairs{{102, 10}, {104, 5}, {11, 32}}));
     EXPECT_EQ(info->mSuccessPercent, 10000);
     const BaseData& after = *info->GetBaseData();
-    EXPECT_EQ((std::array<int, 5>{after.RareRank(), after.Level(), after.LevelLimit(), after.Grade(), after.GradeValue()}),
-        (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ((std::array<int, 5>{after.RareRank(), after.Level(), after.LevelLimit(), after.Grade(),
+                                  after.GradeValue()}),
+              (std::array<int, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(info->mNote, "LABEL_CREATE_ITEM_CHIP_NO_CONDITIONS");
 
     // The conditions name the premise chips from the master, numbered from 1, joined directly.
     TextManager::Reset();
-    std::shared_ptr<NextLevelSpecInfo> withPremises
-        = GetInfoAboutLevelUpItemChip().GetInfo(ItemChip(3, 2, 0, false, "3.4.0"));
+    std::shared_ptr<NextLevelSpecInfo> withPremises =
+        GetInfoAboutLevelUpItemChip().GetInfo(ItemChip(3, 2, 0, false, "3.4.0"));
     ASSERT_NE(withPremises, nullptr);
     EXPECT_EQ(withPremises->mNote, "LABEL_CREATE_ITEM_CHIP_CONDITIONSLABEL_CREATE_ITEM_CHIP_CONDITIONS");
 }
 
-TEST_F(PowerUpStepTest, SkillChipCreationAndOptionChange)
-{
-    std::shared_ptr<NextLevelSpecInfo> create = GetInfoAboutCreateSkillChip().GetInfo(Chip(1, 3, "0.0.3.0.0.4"));
+TEST_F(PowerUpStepTest, SkillChipCreationAndOptionChange) {
+    std::shared_ptr<NextLevelSpecInfo> create =
+        GetInfoAboutCreateSkillChip().GetInfo(Chip(1, 3, "0.0.3.0.0.4"));
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(Materials(*create), (Pairs{{103, 3}, {106, 4}, {9, 243}}));
     EXPECT_EQ(create->mSuccessPercent, 10000);
@@ -251,7 +241,8 @@ TEST_F(PowerUpStepTest, SkillChipCreationAndOptionChange)
     EquipItemTransactionData row = EquipRow(1, SWORD, 1, 1);
     row.rank = 2;
     row.level = 40;
-    std::shared_ptr<NextLevelSpecInfo> option = GetInfoAboutOptionChangeEquipItem().GetInfo(EquipItemData(nullptr, row));
+    std::shared_ptr<NextLevelSpecInfo> option =
+        GetInfoAboutOptionChangeEquipItem().GetInfo(EquipItemData(nullptr, row));
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(Materials(*option), (Pairs{{6, 1}}));
     EXPECT_EQ(option->mSuccessPercent, 10000);
@@ -259,8 +250,7 @@ TEST_F(PowerUpStepTest, SkillChipCreationAndOptionChange)
     EXPECT_EQ(option->GetBaseData()->Level(), 40);
 }
 
-TEST_F(PowerUpStepTest, TalentStepsEndAtTheMaximumUnlessThereIsNone)
-{
+TEST_F(PowerUpStepTest, TalentStepsEndAtTheMaximumUnlessThereIsNone) {
     struct Case {
         int level, maxLevel;
         bool hasStep;
@@ -272,7 +262,8 @@ TEST_F(PowerUpStepTest, TalentStepsEndAtTheMaximumUnlessThereIsNone)
         PassiveSkillMasterData master;
         master.maxLevel = c.maxLevel;
         row.masterData = master;
-        std::shared_ptr<NextLevelSpecInfo> info = GetInfoAboutLevelUpTalent().GetInfo(TarrentData(nullptr, row));
+        std::shared_ptr<NextLevelSpecInfo> info =
+            GetInfoAboutLevelUpTalent().GetInfo(TarrentData(nullptr, row));
         ASSERT_EQ(info != nullptr, c.hasStep) << c.level << "/" << c.maxLevel;
         if (info) {
             EXPECT_EQ(info->GetBaseData()->Level(), c.level + 1);
