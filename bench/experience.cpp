@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "model/LevelManager.h"
+#include "model/growth/LevelManager.h"
 
 namespace {
 

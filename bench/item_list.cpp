@@ -1,11 +1,11 @@
 #include "data/MyDatabase.h"
-#include "data/SqliteDatabase.h"
-#include "data/tables/EquipItemMasterData.h"
-#include "data/tables/EquipItemTransactionData.h"
-#include "data/tables/GameDataSchemas.h"
-#include "data/tables/TextMasterData.h"
-#include "model/BaseData.h"
-#include "model/EquipItemDataAdapter.h"
+#include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/EquipItemMasterData.h"
+#include "data/tables/player/EquipItemTransactionData.h"
+#include "data/tables/master/GameDataSchemas.h"
+#include "data/tables/master/TextMasterData.h"
+#include "model/items/BaseData.h"
+#include "model/items/EquipItemDataAdapter.h"
 
 #include <benchmark/benchmark.h>
 

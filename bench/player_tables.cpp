@@ -1,9 +1,9 @@
-#include "data/SqliteDatabase.h"
-#include "data/tables/EquipItemMasterData.h"
-#include "data/tables/EquipItemTransactionTable.h"
-#include "data/tables/ExpandableItemMasterData.h"
-#include "data/tables/ExpandableItemTransactionTable.h"
-#include "data/tables/GameDataSchemas.h"
+#include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/EquipItemMasterData.h"
+#include "data/tables/player/EquipItemTransactionTable.h"
+#include "data/tables/master/ExpandableItemMasterData.h"
+#include "data/tables/player/ExpandableItemTransactionTable.h"
+#include "data/tables/master/GameDataSchemas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "data/AbstractDbTable.h"
-#include "data/SqliteDatabase.h"
+#include "data/sqlite/AbstractDbTable.h"
+#include "data/sqlite/SqliteDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/MyDatabaseListener.h"
-#include "data/ShippedAssetsDataManager.h"
+#include "data/start/MyDatabaseListener.h"
+#include "data/start/ShippedAssetsDataManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"

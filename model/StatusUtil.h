@@ -7,9 +7,9 @@
 
 #include "data/IdAndNumPair.h"
 #include "data/Status.h"
-#include "data/tables/MemberTransactionData.h"
-#include "data/tables/SkillChipTransactionData.h"
-#include "data/tables/StatusKindMasterData.h"
+#include "data/tables/player/MemberTransactionData.h"
+#include "data/tables/player/SkillChipTransactionData.h"
+#include "data/tables/master/StatusKindMasterData.h"
 #include "foundation/Decimal.h"
 
 // The rule book of stat values: a status kind, a base value and an item's growth give the value

@@ -1,6 +1,6 @@
-#include "data/tables/GameDataBuilder.h"
-#include "data/tables/GameDataChecker.h"
-#include "data/tables/GameDataSource.h"
+#include "data/tables/master/GameDataBuilder.h"
+#include "data/tables/master/GameDataChecker.h"
+#include "data/tables/master/GameDataSource.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "data/tables/GameDataBuilder.h"
-#include "data/tables/GameDataSource.h"
-#include "data/tables/GameDataSprites.h"
+#include "data/tables/master/GameDataBuilder.h"
+#include "data/tables/master/GameDataSource.h"
+#include "data/tables/master/GameDataSprites.h"
 
 #include <png.h>
 

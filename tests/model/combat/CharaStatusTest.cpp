@@ -1,4 +1,4 @@
-#include "model/CharaStatus.h"
+#include "model/combat/CharaStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +10,26 @@
 #include <vector>
 
 #include "data/MyDatabase.h"
-#include "data/SqliteDatabase.h"
-#include "data/tables/EquipItemMasterData.h"
-#include "data/tables/EquipItemSubSpecMasterData.h"
-#include "data/tables/EquipItemTransactionData.h"
-#include "data/tables/GameTransactionData.h"
-#include "data/tables/MaterialMasterData.h"
-#include "data/tables/MemberMasterData.h"
-#include "data/tables/MemberTransactionData.h"
-#include "data/tables/NicknameMasterData.h"
-#include "data/tables/PassiveSkillMasterData.h"
-#include "data/tables/PassiveSkillTransactionData.h"
-#include "data/tables/SkillChipMasterData.h"
-#include "data/tables/SkillChipTransactionData.h"
-#include "data/tables/StatusKindMasterData.h"
+#include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/EquipItemMasterData.h"
+#include "data/tables/master/EquipItemSubSpecMasterData.h"
+#include "data/tables/player/EquipItemTransactionData.h"
+#include "data/tables/player/GameTransactionData.h"
+#include "data/tables/master/MaterialMasterData.h"
+#include "data/tables/master/MemberMasterData.h"
+#include "data/tables/player/MemberTransactionData.h"
+#include "data/tables/master/NicknameMasterData.h"
+#include "data/tables/master/PassiveSkillMasterData.h"
+#include "data/tables/player/PassiveSkillTransactionData.h"
+#include "data/tables/master/SkillChipMasterData.h"
+#include "data/tables/player/SkillChipTransactionData.h"
+#include "data/tables/master/StatusKindMasterData.h"
 #include "engine/core/GameError.h"
 #include "engine/platform/Random.h"
-#include "model/BattleAction.h"
-#include "model/CharaStatusHolder.h"
-#include "model/CharaStatusHolderListener.h"
-#include "model/MemberStatus.h"
+#include "model/combat/BattleAction.h"
+#include "model/combat/CharaStatusHolder.h"
+#include "model/combat/CharaStatusHolderListener.h"
+#include "model/combat/MemberStatus.h"
 
 namespace {
 

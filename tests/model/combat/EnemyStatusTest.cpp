@@ -1,8 +1,8 @@
-#include "model/EnemyStatus.h"
+#include "model/combat/EnemyStatus.h"
 
 #include "engine/core/GameError.h"
-#include "model/BattleAction.h"
-#include "model/SkillStatus.h"
+#include "model/combat/BattleAction.h"
+#include "model/combat/SkillStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "model/Referee.h"
+#include "model/combat/Referee.h"
 
-#include "model/BattleAction.h"
-#include "model/RefereeEventListener.h"
-#include "model/SkillStatus.h"
-#include "model/StatusManager.h"
+#include "model/combat/BattleAction.h"
+#include "model/combat/RefereeEventListener.h"
+#include "model/combat/SkillStatus.h"
+#include "model/combat/StatusManager.h"
 #include "tests/model/combat/CombatFixture.h"
 
 #include <string>

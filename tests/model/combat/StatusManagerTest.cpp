@@ -1,7 +1,7 @@
-#include "model/StatusManager.h"
+#include "model/combat/StatusManager.h"
 
-#include "model/BuffStatus.h"
-#include "model/OnChangedStatusListener.h"
+#include "model/combat/BuffStatus.h"
+#include "model/combat/OnChangedStatusListener.h"
 #include "tests/model/combat/CombatFixture.h"
 
 #include <string>

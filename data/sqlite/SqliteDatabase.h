@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/sqlite/DataTable.h"
+#include "data/sqlite/DbParam.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class DbAccess { ReadWrite, ReadOnly };
+
+// The game's only door to SQLite. The object holds a file path; every statement opens the file,
+// runs, and closes it again, so each write commits on its own and no handle outlives a statement.
+// A missing file is an error: the file is never created by opening it.
+class SqliteDatabase {
+public:
+    explicit SqliteDatabase(std::filesystem::path file, DbAccess access = DbAccess::ReadWrite);
+
+    // The file saveName in the persistent data directory; with isCreate the shipped file dbName
+    // (the first asset root that has it) is installed over it first, as Install does.
+    SqliteDatabase(std::string_view dbName, std::string_view saveName, bool isCreate,
+                   DbAccess access = DbAccess::ReadWrite);
+
+    // Copies the shipped file over the working file first (atomically). When the shipped file is
+    // missing the object refuses every statement; a failing copy throws engine::IoError.
+    static SqliteDatabase Install(const std::filesystem::path& shippedFile, std::filesystem::path file);
+
+    SqliteDatabase(SqliteDatabase&&) = default;
+    SqliteDatabase& operator=(SqliteDatabase&&) = default;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    static std::filesystem::path ShippedFilePath(std::string_view dbName);
+
+    bool CanExQuery() const { return mCanExQuery; }
+    bool IsConnectionOpen() const { return mIsConnectionOpen; }
+    const std::string& PathDb() const { return mPathDb; }
+    DbAccess Access() const { return mAccess; }
+
+    // Runs a reading statement and returns every row; a step error raises instead of returning
+    // the rows read so far.
+    DataTable ExecuteQuery(std::string_view query, const std::vector<DbParam>& values = {});
+    // Runs one writing statement to its end.
+    void ExecuteNonQuery(std::string_view query, const std::vector<DbParam>& values = {});
+
+private:
+    class Connection;
+    class Statement;
+
+    void CheckUsable(std::string_view query) const;
+
+    std::string mPathDb;
+    DbAccess mAccess;
+    bool mCanExQuery = true;
+    bool mIsConnectionOpen = false;
+};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "data/TableSchema.h"
-
-#include <vector>
-
-// The descriptions of all 36 tables of the game database, in table-name order.
-const std::vector<const TableSchemaBase*>& GameDataSchemas();

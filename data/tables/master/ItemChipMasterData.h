@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+class ItemChipMasterData {
+public:
+    int id = 0;
+    int nameId = 0;
+    int descriptionId = 0;
+    int animId = 0;
+    int kind = 0;
+    int cls = 0;
+    int addStateId = 0;
+    int addStateInvokeRate = 0;
+    int specKind = 0;
+    int specValue = 0;
+    int atkNum = 0;
+    int availableTime = 0;
+    std::string useMaterials;
+    int coolTime = 0;
+    std::string basePrices;
+    std::string baseNeedChipIds;
+    std::string baseNeedChipLevels;
+    bool powerUpAbleFlg = false;
+
+    // Fills every field from the column of its name; a missing column or NULL gives 0, false or "".
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<ItemChipMasterData>& Schema();
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+class QuestMasterData {
+public:
+    int id = 0;
+    int nameId = 0;
+    int descriptionId = 0;
+    int npcId = 0;
+    int kind = 0;
+    int fame = 0;
+    std::string dungeonSubIds;
+    std::string rewardKinds;
+    std::string rewardIds;
+    std::string rewardItemNums;
+    int rewardCoinNum = 0;
+    int dropItemInfoId = 0;
+    std::string exceptionMonsterIds;
+
+    // Fills every field from the column of its name; a missing column or NULL gives 0, false or "".
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+    QuestMasterData Copy() const { return *this; }
+
+    static const TableSchema<QuestMasterData>& Schema();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+class SkillChipCustomizeMasterData {
+public:
+    int id = 0;
+    int nameId = 0;
+    int descriptionId = 0;
+    int weight = 0;
+
+    // Fills every field from the column of its name; a missing column or NULL gives 0, false or "".
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<SkillChipCustomizeMasterData>& Schema();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+class StatusKindMasterData {
+public:
+    int id = 0;
+    int nameId = 0;
+    int descriptionId = 0;
+    int kind = 0;
+    bool positiveFlg = false;
+    bool correctAbleFlg = false;
+
+    // Fills every field from the column of its name; a missing column or NULL gives 0, false or "".
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<StatusKindMasterData>& Schema();
+};

@@ -1,0 +1,28 @@
+#include "data/tables/player/ItemChipTransactionData.h"
+
+#include "engine/core/Debug.h"
+
+const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema() {
+    static const TableSchema<ItemChipTransactionData> schema(
+        "ItemChipTransaction", "chipId",
+        {
+            {"chipId", &ItemChipTransactionData::chipId},
+            {"level", &ItemChipTransactionData::level},
+            {"slotId", &ItemChipTransactionData::slotId},
+            {"releaseFlg", &ItemChipTransactionData::releaseFlg},
+        });
+    return schema;
+}
+
+void ItemChipTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
+
+void ItemChipTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }
+
+ItemChipTransactionData ItemChipTransactionData::Copy() const {
+    ItemChipTransactionData copy;
+    copy.chipId = chipId;
+    copy.level = level;
+    copy.slotId = slotId;
+    copy.masterData = masterData;
+    return copy;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tables/master/MemberMasterData.h"
+#include "data/sqlite/TableSchema.h"
+
+#include <optional>
+#include <string>
+
+// A player row; the joined master records are filled only by the joined reads.
+class MemberTransactionData {
+public:
+    int id = 0;
+    int memberId = 0;
+    int rank = 0;
+    int level = 0;
+    int levelLimit = 0;
+    int grade = 0;
+    int gradeValue = 0;
+    std::string optionIds;
+    std::string optionValues;
+    int lockFlg = 0;
+    int slotId = 999;
+    std::string registerDate;
+
+    std::optional<MemberMasterData> masterData;
+
+    // Every column but registerDate, which stays empty so that a written copy is stamped anew.
+    // The record must carry its master record (listed items always do).
+    MemberTransactionData Copy() const;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<MemberTransactionData>& Schema();
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/tables/player/MemberTransactionData.h"
+#include "data/tables/player/OwnedItemTransactionTable.h"
+
+#include <optional>
+#include <vector>
+
+// The recruited party members, one row each, ids dense from 1; slotId is the party slot 1 to 3.
+class MemberTransactionTable : public OwnedItemTransactionTable<MemberTransactionData> {
+public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_MEMBERID = "memberId";
+    static constexpr const char* COL_RANK = "rank";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_LEVELLIMIT = "levelLimit";
+    static constexpr const char* COL_GRADE = "grade";
+    static constexpr const char* COL_GRADEVALUE = "gradeValue";
+    static constexpr const char* COL_OPTIONIDS = "optionIds";
+    static constexpr const char* COL_OPTIONVALUES = "optionValues";
+    static constexpr const char* COL_LOCKFLG = "lockFlg";
+    static constexpr const char* COL_SLOTID = "slotId";
+    static constexpr const char* COL_REGISTERDATE = "registerDate";
+
+    explicit MemberTransactionTable(SqliteDatabase& db);
+
+    void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;
+
+    MemberMasterData PutMasterData(const DataRow& row) const;
+
+    // Listed by the master's class, placed members first, each group oldest first.
+    std::vector<MemberTransactionData> SelectFromItemClass(int kind);
+    std::vector<MemberTransactionData> SelectFromMasterId(int masterId);
+    std::vector<MemberTransactionData> SelectEquipItems();
+    std::optional<MemberTransactionData> SelectFromSlotId(int slotId);
+
+    // No limit: the records get their ids and date stamps in place.
+    void AddNewRecord(MemberTransactionData& record);
+    void AddNewRecords(std::vector<MemberTransactionData>& records);
+
+private:
+    std::vector<MemberTransactionData> SelectJoined(const std::string& condition,
+                                                    const std::vector<DbParam>& values);
+};

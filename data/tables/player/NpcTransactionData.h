@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+// A player row.
+class NpcTransactionData {
+public:
+    int npcId = 0;
+    bool killFlg = false;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<NpcTransactionData>& Schema();
+};

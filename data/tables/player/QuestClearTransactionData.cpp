@@ -1,0 +1,17 @@
+#include "data/tables/player/QuestClearTransactionData.h"
+
+#include "engine/core/Debug.h"
+
+const TableSchema<QuestClearTransactionData>& QuestClearTransactionData::Schema() {
+    static const TableSchema<QuestClearTransactionData> schema(
+        "QuestClearTransaction", "questId",
+        {
+            {"questId", &QuestClearTransactionData::questId},
+            {"clearFlg", &QuestClearTransactionData::clearFlg},
+        });
+    return schema;
+}
+
+void QuestClearTransactionData::PutData(const DataRow& row) { Schema().Read(row, *this); }
+
+void QuestClearTransactionData::DebugPrint() const { engine::Debug::Log(Schema().DebugLine(*this)); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+// A player row.
+class QuestClearTransactionData {
+public:
+    int questId = 0;
+    bool clearFlg = false;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<QuestClearTransactionData>& Schema();
+};

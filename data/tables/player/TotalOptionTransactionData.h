@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/sqlite/TableSchema.h"
+
+#include <string>
+
+// A player row.
+class TotalOptionTransactionData {
+public:
+    int id = 0;
+    int num = 0;
+
+    void PutData(const DataRow& row);
+    void DebugPrint() const;
+
+    static const TableSchema<TotalOptionTransactionData>& Schema();
+};

@@ -1,5 +1,0 @@
-#include "model/EmptyData.h"
-
-#include "foundation/Define.h"
-
-int EmptyData::GetSlotId() const { return Define::NO_SLOT; }

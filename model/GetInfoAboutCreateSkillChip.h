@@ -1,9 +1,0 @@
-#pragma once
-
-#include "model/NextLevelSpecInfoGetter.h"
-
-// Skill-chip creation from the element costs of the master.
-class GetInfoAboutCreateSkillChip : public NextLevelSpecInfoGetter {
-public:
-    std::shared_ptr<NextLevelSpecInfo> GetInfo(const BaseData& data) const override;
-};

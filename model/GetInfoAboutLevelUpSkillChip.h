@@ -1,9 +1,0 @@
-#pragma once
-
-#include "model/NextLevelSpecInfoGetter.h"
-
-// Skill-chip level-up: a level at a time up to the cap, then a limit break.
-class GetInfoAboutLevelUpSkillChip : public NextLevelSpecInfoGetter {
-public:
-    std::shared_ptr<NextLevelSpecInfo> GetInfo(const BaseData& data) const override;
-};

@@ -1,7 +1,0 @@
-#include "model/SkillChipDataHolder.h"
-
-void SkillChipDataHolder::SetData(const SkillChipTransactionData& data) {
-    if (!mData || mData->id != data.id) {
-        mData = data;
-    }
-}

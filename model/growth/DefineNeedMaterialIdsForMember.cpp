@@ -1,0 +1,22 @@
+#include "model/growth/DefineNeedMaterialIdsForMember.h"
+
+#include "engine/core/GameError.h"
+#include "foundation/Define.h"
+
+#include <string>
+
+std::array<int, 3> DefineNeedMaterialIdsForMember::GetIds(int key, int specialMaterialId) {
+    switch (key) {
+    case 1:
+        return {Define::DB_EX_ITEM_ID_EARTH, Define::DB_EX_ITEM_ID_THUNDER, specialMaterialId};
+    case 2:
+        return {Define::DB_EX_ITEM_ID_WIND, Define::DB_EX_ITEM_ID_EARTH, specialMaterialId};
+    case 3:
+        return {Define::DB_EX_ITEM_ID_WATER, Define::DB_EX_ITEM_ID_WIND, specialMaterialId};
+    case 4:
+        return {Define::DB_EX_ITEM_ID_FIRE, Define::DB_EX_ITEM_ID_WATER, specialMaterialId};
+    default:
+        throw engine::ArgumentError("DefineNeedMaterialIdsForMember: no materials for the member class " +
+                                    std::to_string(key));
+    }
+}

@@ -1,0 +1,14 @@
+#include "model/growth/GetInfoAboutRankUpMember.h"
+
+#include "foundation/Define.h"
+#include "foundation/Log.h"
+#include "model/items/BaseData.h"
+#include "model/growth/LevelUpStep.h"
+#include "model/items/NextLevelSpecInfo.h"
+
+#include <string>
+
+std::shared_ptr<NextLevelSpecInfo> GetInfoAboutRankUpMember::GetInfo(const BaseData& data) const {
+    Log::I("GetInfoAboutRankUpMember#GetInfo itemId=" + std::to_string(data.ItemId()));
+    return LevelUpStep::RankUp(data, LevelUpStep::MemberIds, false);
+}
