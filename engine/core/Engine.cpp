@@ -4,10 +4,18 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 namespace {
 
 Engine* sInstance = nullptr;
+
+std::vector<Engine::FramePump>& Pumps() {
+    static std::vector<Engine::FramePump> pumps;
+    return pumps;
+}
 
 } // namespace
 
@@ -31,6 +39,16 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return sInstance != nullptr; }
+
+void Engine::AddFramePump(FramePump pump) {
+    auto& pumps = Pumps();
+    if (std::find(pumps.begin(), pumps.end(), pump) == pumps.end()) pumps.push_back(pump);
+}
+
+void Engine::RunFramePumps() {
+    for (FramePump pump : Pumps())
+        pump();
+}
 
 void Engine::Step(float dt) { mCore->Step(dt, dt); }
 

@@ -35,6 +35,13 @@ public:
 
     detail::EngineCore& Core() { return *mCore; }
 
+    // Platform services that advance once per frame (network transfers) register a pump here; every
+    // frame runs the pumps first, so what they complete is seen by that frame's updates and tasks.
+    // Process-wide: registering the same pump again does nothing.
+    using FramePump = void (*)();
+    static void AddFramePump(FramePump pump);
+    static void RunFramePumps();
+
 private:
     std::unique_ptr<detail::EngineCore> mCore;
 };

@@ -668,6 +668,7 @@ void EngineCore::Step(float dt, float unscaledDt) {
     }
     mInFrame = true;
     Time::BeginFrame(dt, unscaledDt);
+    Guarded("frame pump", [] { Engine::RunFramePumps(); });
     RunStarts();
     RunUpdates();
     RunTasks();

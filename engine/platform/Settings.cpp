@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/HttpClient.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,12 @@ std::string Settings::ServerBaseUrl() {
     // Request addresses are built by appending paths, so a missing "/" would silently join words.
     if (value.back() != '/') {
         throw SettingsError("deployment setting " + Quote(SERVER_BASE_URL) + " must end in \"/\" (" +
+                            Origin() + ")");
+    }
+    // Refused here rather than at the first request, so a wrong deployment fails at start.
+    std::string why;
+    if (!HttpClient::IsAllowedUrl(value, &why)) {
+        throw SettingsError("deployment setting " + Quote(SERVER_BASE_URL) + " is refused: " + why + " (" +
                             Origin() + ")");
     }
     return value;

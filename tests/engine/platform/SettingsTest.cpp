@@ -130,6 +130,9 @@ TEST_F(SettingsTest, UnusableValuesAreRefusedWithoutQuotingThem) {
     const std::vector<Case> cases = {
         {"serverBaseUrl", "https://game.example/api", Settings::ServerBaseUrl},
         {"serverBaseUrl", 5, Settings::ServerBaseUrl},
+        {"serverBaseUrl", "http://game.example/api/", Settings::ServerBaseUrl},
+        {"serverBaseUrl", "http://10.0.0.7:8080/", Settings::ServerBaseUrl},
+        {"serverBaseUrl", "ftp://127.0.0.1/api/", Settings::ServerBaseUrl},
         {"saveDataKey", "k3y0k3y1k3y2k3y3k3y4k3y5k3y6k3y", Settings::SaveDataKey},
         {"saveDataKey", "K3Y0K3Y1K3Y2K3Y3K3Y4K3Y5K3Y6K3Y7", Settings::SaveDataKey},
         {"saveDataKey", "k3y0k3y1k3y2k3y3k3y4k3y5k3y6k3y7x", Settings::SaveDataKey},
