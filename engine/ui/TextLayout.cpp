@@ -3,12 +3,22 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// A line may break between prev and c: after a space, or next to a CJK character, unless the
+// Japanese line-breaking rules forbid it there.
+bool IsBreakOpportunity(char32_t prev, char32_t c) {
+    if (!(IsSpace(prev) || TextLayout::IsCjk(prev) || TextLayout::IsCjk(c))) return false;
+    return !TextLayout::IsLineStartForbidden(c) && !TextLayout::IsLineEndForbidden(prev);
+}
 
 struct Item {
     StyledChar ch;
@@ -28,6 +38,20 @@ bool TextLayout::IsCjk(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
            (c >= 0xFF00 && c <= 0xFFEF) || // full- and half-width forms
            (c >= 0x20000 && c <= 0x2FFFF); // supplementary ideographs
+}
+
+bool TextLayout::IsLineStartForbidden(char32_t c) {
+    static constexpr std::u32string_view CLOSING =
+        U"、。，．,.:;：；!?！？)）]］}｝」』】〕〉》〙〗〟’”｠»・…‥〜～゠–";
+    static constexpr std::u32string_view SMALL_KANA =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｯｬｭｮ";
+    static constexpr std::u32string_view MARKS = U"ー－ｰゝゞヽヾ々〻゛゜ﾞﾟ";
+    return IsIn(CLOSING, c) || IsIn(SMALL_KANA, c) || IsIn(MARKS, c);
+}
+
+bool TextLayout::IsLineEndForbidden(char32_t c) {
+    static constexpr std::u32string_view OPENING = U"(（[［{｛「『【〔〈《〘〖〝‘“｟«";
+    return IsIn(OPENING, c);
 }
 
 TextLayoutResult TextLayout::Layout(const TextLayoutInput& input) { return Layout(input, Font::Default()); }
@@ -73,11 +97,8 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
         }
         Item item{sc, font.GetAdvance(sc.codepoint, input.fontSize)};
         const size_t index = items.size();
-        if (index > lineStart) {
-            const char32_t prev = items[index - 1].ch.codepoint;
-            if (IsSpace(prev) || IsCjk(prev) || IsCjk(sc.codepoint)) {
-                breakAt = index;
-            }
+        if (index > lineStart && IsBreakOpportunity(items[index - 1].ch.codepoint, sc.codepoint)) {
+            breakAt = index;
         }
         items.push_back(item);
         lineWidth += item.advance;
@@ -93,11 +114,8 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
         lineWidth = 0.0f;
         for (size_t k = cut; k < items.size(); ++k) {
             lineWidth += items[k].advance;
-            if (k > lineStart) {
-                const char32_t prev = items[k - 1].ch.codepoint;
-                if (IsSpace(prev) || IsCjk(prev) || IsCjk(items[k].ch.codepoint)) {
-                    breakAt = k;
-                }
+            if (k > lineStart && IsBreakOpportunity(items[k - 1].ch.codepoint, items[k].ch.codepoint)) {
+                breakAt = k;
             }
         }
     }

@@ -57,7 +57,10 @@ struct TextLayoutResult {
 };
 
 // Turns a string into positioned glyphs: explicit line breaks, wrapping that never splits a Latin
-// word but may break between any two CJK characters, alignment in the box. The renderer draws
+// word but may break between two CJK characters, alignment in the box. Wrapping keeps the
+// Japanese line-breaking rules: closing punctuation and brackets, small kana and the long-vowel
+// mark never start a line and opening brackets never end one; the character before moves down
+// with them instead (a run with no allowed break at all is still cut where it overflows). The renderer draws
 // exactly this result, and measurement (preferred height) reads it, so the two always agree.
 class TextLayout {
 public:
@@ -65,6 +68,9 @@ public:
     static TextLayoutResult Layout(const TextLayoutInput& input);
     // Characters that may be broken before or after without a space (Japanese, Chinese, Korean).
     static bool IsCjk(char32_t c);
+    // Characters a wrapped line may not start with, and those it may not end with.
+    static bool IsLineStartForbidden(char32_t c);
+    static bool IsLineEndForbidden(char32_t c);
 };
 
 } // namespace engine

@@ -69,6 +69,29 @@ TEST(TextLayout, LineBreaking) {
     }
 }
 
+TEST(TextLayout, JapaneseLineBreakingRulesMoveTheCharacterBeforeDown) {
+    const float kana = Advance(U'あ');
+    struct Case {
+        const char* name;
+        std::string text;
+        int width; // in full-width characters
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"a full stop never starts a line", "あいう。えお", 3, {"あい", "う。え", "お"}},
+        {"two closing marks in a row go down together", "あいう！？", 3, {"あい", "う！？"}},
+        {"a closing bracket never starts a line", "あい「う」え", 3, {"あい", "「う」", "え"}},
+        {"an opening bracket never ends a line", "あい「うえ", 3, {"あい", "「うえ"}},
+        {"small kana stay with the kana before", "あいっうえ", 2, {"あ", "いっ", "うえ"}},
+        {"the long-vowel mark stays with the kana before", "コーヒーです", 3, {"コー", "ヒーで", "す"}},
+        {"a comma never starts a line", "はい、そうです", 2, {"は", "い、", "そう", "です"}},
+        {"a run without any allowed break is still cut", "。。。。", 2, {"。。", "。。"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lines(LayoutAt(c.text, kana * static_cast<float>(c.width))), c.lines) << c.name;
+    }
+}
+
 TEST(TextLayout, PreferredHeightIsLinesTimesTheFontLineHeight) {
     const float lineHeight = Font::Default().GetMetrics(20).lineHeight;
     EXPECT_GT(lineHeight, 19.0f);
