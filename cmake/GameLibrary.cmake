@@ -44,8 +44,9 @@ function(game_tests lib)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(${lib}_tests ${srcs} ${support})
   # The shared harness serves HTTP on loopback (cpp-httplib) and makes test certificates (OpenSSL).
-  target_link_libraries(${lib}_tests PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main
-    PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+  # The library is linked whole, so that components only templates name are registered here too.
+  target_link_libraries(${lib}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>" GTest::gtest GTest::gmock
+    GTest::gtest_main PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
   add_test(NAME ${lib}_tests COMMAND ${lib}_tests --gtest_brief=1
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -1,0 +1,5 @@
+#include "ui/NoButtonDialogController.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(NoButtonDialogController);

@@ -1,0 +1,10 @@
+#include "ui/UiTemplate.h"
+
+#include "engine/core/Serialization.h"
+
+engine::GameObject& UiTemplate::Place(std::string_view path, engine::GameObject& parent) {
+    // Instantiate already copies offsets, scale and local position from the template's root.
+    engine::GameObject& root = engine::Instantiate(engine::LoadTemplate(path), &parent);
+    root.SetAsLastSibling();
+    return root;
+}
