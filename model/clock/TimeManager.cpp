@@ -85,7 +85,9 @@ void TimeManager::GameStart() {
 
 void TimeManager::SetNoticeSource(ClockNoticeSource* source) { sNoticeSource = source; }
 
-ClockNoticeSource* TimeManager::GetNoticeSource() { return sNoticeSource; }
+ClockNoticeSource& TimeManager::GetNoticeSource() {
+    return sNoticeSource != nullptr ? *sNoticeSource : ServerClockNoticeSource::Instance();
+}
 
 void TimeManager::Awake() {
     if (Instance() != this) {
@@ -125,15 +127,11 @@ void TimeManager::StartManager() {
     mIsThreadRunable = true;
     mIsNoGameStart = UserData::UserId().empty();
     engine::Application::SetSleepTimeout(engine::Application::SLEEP_TIMEOUT_NEVER);
-    if (sNoticeSource == nullptr) {
-        Log::E("TimeManager: no notice source installed; the clock cannot start");
-        return;
-    }
-    if (std::optional<ClockNotice> kept = sNoticeSource->TakeKeptNotice()) {
+    if (std::optional<MaintenanceInfo> kept = GetNoticeSource().TakeKeptNotice()) {
         OnFinishGetJsonData(*kept);
         return;
     }
-    sNoticeSource->Request(*this, *this);
+    GetNoticeSource().Request(*this);
 }
 
 void TimeManager::StopManager() {
@@ -171,16 +169,14 @@ void TimeManager::RemoveListener(TimeManagerEventListener& listener) {
 
 void TimeManager::ClearListener() { mListenerList.clear(); }
 
-void TimeManager::OnFinishGetJsonData(const ClockNotice& data) {
+void TimeManager::OnFinishGetJsonData(const MaintenanceInfo& data) {
     // A reply for a start that is over (the clock stopped, or a later request already gave the
     // time) must not book the offline minutes a second time.
     if (mIsPause || !mIsThreadRunable || mIsGetStartTime) {
         return;
     }
     if (data.f) {
-        if (sNoticeSource != nullptr) {
-            sNoticeSource->ShowMaintenanceDialog(data);
-        }
+        GetNoticeSource().ShowMaintenanceDialog(data);
         return;
     }
     std::optional<DateTime> dateTime = DateTime::TryParse(data.d);
@@ -197,12 +193,10 @@ void TimeManager::OnErrorGetJsonData() {
     if (mIsPause || !mIsThreadRunable || mIsGetStartTime) {
         return;
     }
-    ClockNotice notice;
+    MaintenanceInfo notice;
     notice.t = TextManager::Get(TextManager::KEY::LABEL_ERROR);
     notice.m = TextManager::Get(TextManager::KEY::DESC_NETWORK_ERROR);
-    if (sNoticeSource != nullptr) {
-        sNoticeSource->ShowMaintenanceDialog(notice);
-    }
+    GetNoticeSource().ShowMaintenanceDialog(notice);
 }
 
 void TimeManager::RetryLater() {

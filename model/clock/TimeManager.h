@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "foundation/HttpGetJsonDataHelper.h"
+#include "foundation/MaintenanceInfo.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/DateTime.h"
 #include "model/clock/ClockNoticeSource.h"
@@ -21,7 +23,7 @@ class GameTransactionData;
 //
 // One per process: the first scene's object is kept across scene loads, later copies destroy
 // themselves.
-class TimeManager : public BaseBehaviour, public ClockNoticeListener {
+class TimeManager : public BaseBehaviour, public HttpGetJsonDataHelperListener<MaintenanceInfo> {
 public:
     static constexpr const char* TIME_MANAGE_FORMAT = "yyyy-MM-dd HH:mm:ss";
     static constexpr const char* QUEST_TIME_FORMAT = "yyyyMMdd";
@@ -35,9 +37,9 @@ public:
     // booked from then on.
     static void GameStart();
 
-    // Not owned; the game installs the maintenance request at boot. Without one a start only logs.
+    // Not owned; nullptr: the server's notice (ServerClockNoticeSource).
     static void SetNoticeSource(ClockNoticeSource* source);
-    static ClockNoticeSource* GetNoticeSource();
+    static ClockNoticeSource& GetNoticeSource();
 
     void Awake() override;
     void OnDestroy() override;
@@ -57,7 +59,7 @@ public:
     void RemoveListener(TimeManagerEventListener& listener);
     void ClearListener();
 
-    void OnFinishGetJsonData(const ClockNotice& data) override;
+    void OnFinishGetJsonData(const MaintenanceInfo& data) override;
     void OnErrorGetJsonData() override;
 
 private:

@@ -61,17 +61,17 @@ public:
 // Notices the test hands out, requests it can answer, dialogs it can read.
 class FakeNoticeSource : public ClockNoticeSource {
 public:
-    std::optional<ClockNotice> TakeKeptNotice() override { return std::exchange(mKept, std::nullopt); }
-    void Request(engine::Component& host, ClockNoticeListener& listener) override {
+    std::optional<MaintenanceInfo> TakeKeptNotice() override { return std::exchange(mKept, std::nullopt); }
+    void Request(TimeManager& clock) override {
         ++mRequests;
-        mListener = &listener;
+        mListener = &clock;
     }
-    void ShowMaintenanceDialog(const ClockNotice& data) override { mDialogs.push_back(data); }
+    void ShowMaintenanceDialog(const MaintenanceInfo& data) override { mDialogs.push_back(data); }
 
-    std::optional<ClockNotice> mKept;
+    std::optional<MaintenanceInfo> mKept;
     int mRequests = 0;
-    ClockNoticeListener* mListener = nullptr;
-    std::vector<ClockNotice> mDialogs;
+    TimeManager* mListener = nullptr;
+    std::vector<MaintenanceInfo> mDialogs;
 };
 
 // A game database with every table, opened as the game's, a scripted random source, a fake
@@ -160,7 +160,7 @@ protected:
     }
 
     void Answer(const std::string& date) {
-        ClockNotice notice;
+        MaintenanceInfo notice;
         notice.d = date;
         ASSERT_NE(mNotices.mListener, nullptr) << "no request was made";
         mNotices.mListener->OnFinishGetJsonData(notice);
