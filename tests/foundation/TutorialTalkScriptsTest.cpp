@@ -21,7 +21,8 @@ constexpr int SIDE_RIGHT = 1;
 constexpr int SIDE_MARKER = 2;
 constexpr int FACE_MIN = 1; // the face pictures are numbered 1 to 10
 constexpr int FACE_MAX = 10;
-// What a speaker window holds without clipping: rows of the panel's width and at most 40 characters.
+// What a speaker window holds without clipping: two rows of the panel's width, at most 40 characters.
+constexpr size_t MAX_ROWS = 2;
 constexpr size_t MAX_ROW_CHARS = 18;
 constexpr size_t MAX_LINE_CHARS = 40;
 
@@ -127,7 +128,9 @@ TEST(TutorialTalkScripts, EveryLineIsAShowableLineOrAMarker) {
             EXPECT_GE(line.face, FACE_MIN) << name << ": " << line.text;
             EXPECT_LE(line.face, FACE_MAX) << name << ": " << line.text;
             size_t total = 0;
-            for (const std::string& row : Split(line.text, "\\n")) {
+            std::vector<std::string> rows = Split(line.text, "\\n");
+            EXPECT_LE(rows.size(), MAX_ROWS) << name << ": " << line.text;
+            for (const std::string& row : rows) {
                 size_t chars = engine::Utf8::Decode(row).size();
                 EXPECT_GT(chars, 0u) << name << ": empty row in " << line.text;
                 EXPECT_LE(chars, MAX_ROW_CHARS) << name << ": " << row;
