@@ -2,7 +2,7 @@
 
 #include "data/sqlite/DbDefine.h"
 #include "data/start/MargeAble.h"
-#include "data/start/MargeTransaction.h"
+#include "data/DbTransaction.h"
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/sqlite/TableSchema.h"
 #include "engine/core/Debug.h"
@@ -106,8 +106,8 @@ protected:
                                         std::to_string(i + 1) + ": " + error.what());
             }
         }
-        MargeTransaction transaction(mDb);
-        transaction.Execute(mSchema.DeleteAllSql());
+        DbTransaction scope(mDb);
+        mDb.ExecuteNonQuery(mSchema.DeleteAllSql());
         for (T& record : records) {
             if (mSchema.Key(record) <= DbDefine::DB_INVALID_PRIMARY_ID) {
                 continue;
@@ -116,16 +116,16 @@ protected:
                 if (prepare) {
                     prepare(record);
                 }
-                transaction.Execute(mSchema.ReplaceSql(), mSchema.Values(record));
+                mDb.ExecuteNonQuery(mSchema.ReplaceSql(), mSchema.Values(record));
             } catch (const std::exception& error) {
-                if (MargeTransaction::IsStorageFailure(error)) {
+                if (SqliteException::IsStorageFailure(error)) {
                     throw;
                 }
                 engine::Debug::LogError("error marge row skip : " + TableName() + " " + PrimaryKeyName() +
                                         "=" + std::to_string(mSchema.Key(record)) + ": " + error.what());
             }
         }
-        transaction.Commit();
+        scope.Commit();
     }
 
     std::vector<T> ReadAll(const DataTable& table) {

@@ -2,17 +2,22 @@
 
 #include "data/sqlite/DataTable.h"
 #include "data/sqlite/DbParam.h"
+#include "data/sqlite/SqliteConnection.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 enum class DbAccess { ReadWrite, ReadOnly };
 
-// The game's only door to SQLite. The object holds a file path; every statement opens the file,
-// runs, and closes it again, so each write commits on its own and no handle outlives a statement.
-// A missing file is an error: the file is never created by opening it.
+class SqliteConnection;
+
+// The game's database file. The object holds a file path; outside a DbTransaction every statement
+// opens the file, runs, and closes it again, so each write commits on its own and no handle
+// outlives a statement. Inside one, the main thread's statements go through the transaction's
+// connection. A missing file is an error: the file is never created by opening it.
 class SqliteDatabase {
 public:
     explicit SqliteDatabase(std::filesystem::path file, DbAccess access = DbAccess::ReadWrite);
@@ -44,14 +49,22 @@ public:
     // Runs one writing statement to its end.
     void ExecuteNonQuery(std::string_view query, const std::vector<DbParam>& values = {});
 
+    // True while a DbTransaction holds this file.
+    bool InTransaction() const { return mHeld != nullptr; }
+
 private:
-    class Connection;
-    class Statement;
+    friend class DbTransaction;
+    class PerStatement;
 
     void CheckUsable(std::string_view query) const;
+    // The transaction's connection when the calling thread is the one that opened it.
+    SqliteConnection* Held() const;
+    SqliteOpen OpenMode() const;
 
     std::string mPathDb;
     DbAccess mAccess;
     bool mCanExQuery = true;
     bool mIsConnectionOpen = false;
+    SqliteConnection* mHeld = nullptr;
+    std::thread::id mHeldBy;
 };

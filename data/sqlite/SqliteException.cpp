@@ -10,7 +10,17 @@ std::string Describe(const std::string& message, const std::string& statement) {
 
 } // namespace
 
-SqliteException::SqliteException(std::string message, std::string statement)
+SqliteException::SqliteException(std::string message, std::string statement, int extendedCode,
+                                 bool storageFailure)
     : engine::GameError(Describe(message, statement)),
       mMessage(std::move(message)),
-      mStatement(std::move(statement)) {}
+      mStatement(std::move(statement)),
+      mExtendedCode(extendedCode),
+      mStorageFailure(storageFailure) {}
+
+bool SqliteException::IsStorageFailure(const std::exception& error) {
+    if (const auto* sqlite = dynamic_cast<const SqliteException*>(&error)) {
+        return sqlite->IsStorageFailure();
+    }
+    return dynamic_cast<const engine::IoError*>(&error) != nullptr;
+}

@@ -1,7 +1,8 @@
 #include "data/MyDatabase.h"
 
 #include "data/start/MargeAble.h"
-#include "data/start/MargeTransaction.h"
+#include "data/sqlite/NoSyncVfs.h"
+#include "data/sqlite/SqliteException.h"
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/save/UserData.h"
 #include "engine/core/Debug.h"
@@ -188,12 +189,12 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
         }
         co_await engine::NextFrame();
     }
-    auto noSync = std::make_unique<MargeSyncScope>();
+    auto noSync = std::make_unique<NoSyncVfsScope>();
     for (int i = 0; i < max; ++i) {
         try {
             tables[static_cast<std::size_t>(i)]->MargeData(oldDbVersion, newDbVersion, *oldDb);
         } catch (const std::exception& error) {
-            if (MargeTransaction::IsStorageFailure(error)) {
+            if (SqliteException::IsStorageFailure(error)) {
                 // Skipping here would drop the table's rows for good once the flag is cleared;
                 // stopping keeps the flag, so the next start installs and merges again.
                 FailStart("the merge of " + ClassNameOf(*tables[static_cast<std::size_t>(i)]) +
@@ -212,7 +213,7 @@ engine::Task MyDatabase::MargeTask(std::unique_ptr<SqliteDatabase> oldDb, int ol
     oldDb.reset();
     noSync.reset();
     try {
-        MargeSyncScope::Flush(GetDbFilePath());
+        NoSyncVfsScope::Flush(GetDbFilePath());
     } catch (const std::exception& error) {
         FailStart(std::string("the merged database could not be flushed: ") + error.what());
         co_return;

@@ -1,10 +1,9 @@
 #include "data/tables/master/GameDataBuilder.h"
 
 #include "data/sqlite/DbColumn.h"
+#include "data/sqlite/SqliteConnection.h"
 #include "data/tables/master/GameDataSchemas.h"
 #include "engine/core/GameError.h"
-
-#include <sqlite3.h>
 
 #include <charconv>
 #include <cstdint>
@@ -13,64 +12,11 @@
 
 namespace {
 
-class Connection {
-public:
-    explicit Connection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            std::string message = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-            sqlite3_close(mDb);
-            throw engine::IoError("cannot create " + file.string() + ": " + message);
-        }
-    }
-    ~Connection() { sqlite3_close(mDb); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Exec(const std::string& sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            std::string message = error ? error : "unknown error";
-            sqlite3_free(error);
-            throw engine::GameError(message + ": " + sql);
-        }
-    }
-    sqlite3* Get() { return mDb; }
-
-private:
-    sqlite3* mDb = nullptr;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql) : mDb(db) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &mStmt, nullptr) != SQLITE_OK) {
-            throw engine::GameError(std::string(sqlite3_errmsg(db)) + ": " + sql);
-        }
-    }
-    ~Statement() { sqlite3_finalize(mStmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* Get() { return mStmt; }
-    void Run(const std::string& where) {
-        if (sqlite3_step(mStmt) != SQLITE_DONE) {
-            throw engine::GameError(where + ": " + sqlite3_errmsg(mDb));
-        }
-        sqlite3_reset(mStmt);
-        sqlite3_clear_bindings(mStmt);
-    }
-
-private:
-    sqlite3* mDb;
-    sqlite3_stmt* mStmt = nullptr;
-};
-
 std::string Where(const std::string& table, std::size_t row, const std::string& column) {
     return table + ".csv line " + std::to_string(row + 2) + " column " + column;
 }
 
-void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::string& text,
-              const std::string& where) {
+DbParam CellValue(DbStorage storage, const std::string& text, const std::string& where) {
     switch (storage) {
     case DbStorage::Int:
     case DbStorage::Flag: {
@@ -80,8 +26,7 @@ void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::strin
         if (text.empty() || ec != std::errc() || ptr != end) {
             throw engine::GameError(where + ": \"" + text + "\" is not a 32-bit integer");
         }
-        sqlite3_bind_int(stmt, index, value);
-        return;
+        return DbParam(value);
     }
     case DbStorage::LongText:
         if (!text.empty()) {
@@ -93,9 +38,9 @@ void BindCell(sqlite3_stmt* stmt, int index, DbStorage storage, const std::strin
         }
         [[fallthrough]];
     case DbStorage::Text:
-        sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return;
+        break;
     }
+    return DbParam(text);
 }
 
 std::string ReadFileIfAny(const std::filesystem::path& file) {
@@ -112,8 +57,8 @@ std::string ReadFileIfAny(const std::filesystem::path& file) {
 
 void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::filesystem::path& file) {
     std::filesystem::remove(file);
-    Connection db(file);
-    db.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
+    SqliteConnection db(file.string(), SqliteOpen::ReadWriteCreate);
+    db.Script("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
     for (const TableSchemaBase* schema : GameDataSchemas()) {
         const GameDataSourceTable* table = source.Find(schema->TableName());
         if (table == nullptr) {
@@ -135,23 +80,30 @@ void GameDataBuilder::BuildDatabase(const GameDataSource& source, const std::fil
                                         "\"");
             }
         }
-        db.Exec(schema->CreateTableSql());
-        Statement stmt(db.Get(), [&] {
+        db.Script(schema->CreateTableSql());
+        const std::string insert = [&] {
             std::string sql = "INSERT INTO \"" + schema->TableName() + "\" VALUES (";
             for (std::size_t i = 0; i < infos.size(); ++i) {
                 sql += i == 0 ? "?" : ", ?";
             }
             return sql + ");";
-        }());
+        }();
+        std::vector<DbParam> values;
         for (std::size_t row = 0; row < table->RowCount(); ++row) {
+            values.clear();
             for (std::size_t col = 0; col < infos.size(); ++col) {
-                BindCell(stmt.Get(), static_cast<int>(col + 1), infos[col].storage, table->Rows()[row][col],
-                         Where(schema->TableName(), row, infos[col].name));
+                values.push_back(CellValue(infos[col].storage, table->Rows()[row][col],
+                                           Where(schema->TableName(), row, infos[col].name)));
             }
-            stmt.Run(Where(schema->TableName(), row, schema->PrimaryKeyName()));
+            try {
+                db.Execute(insert, values);
+            } catch (const SqliteException& error) {
+                throw engine::GameError(Where(schema->TableName(), row, schema->PrimaryKeyName()) + ": " +
+                                        error.Message());
+            }
         }
     }
-    db.Exec("COMMIT;");
+    db.Script("COMMIT;");
 }
 
 std::string GameDataBuilder::LanguageTable(const GameDataSource& source, std::string_view baseTable) {

@@ -6,8 +6,10 @@
 #include "tests/data/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -212,3 +214,54 @@ TEST(DataTableTest, AddRowNeedsOneValuePerColumn) {
 }
 
 } // namespace
+
+// Storage failures are told from statement faults by SQLite's result code, whatever the text says.
+TEST_F(SqliteDatabaseTest, FailuresCarryTheirResultCodesAndStorageOnesAreMarked) {
+    SqliteDatabase db = MakeDb();
+    db.ExecuteNonQuery("INSERT INTO t VALUES (1, 'x');");
+    std::ofstream(mDir / "text.db") << "this is no database file, only some words in a row...";
+    SqliteDatabase notADatabase(mDir / "text.db");
+    SqliteDatabase absent(mDir / "absent.db");
+    SqliteDatabase refused = SqliteDatabase::Install(mDir / "missing.db", mDir / "never.db");
+    SqliteDatabase locked = MakeDb("locked.db");
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir / "locked.db").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        int primary;
+        int extended;
+        bool storage;
+    };
+    const std::vector<Case> cases = {
+        {"syntax", [&] { db.ExecuteQuery("SELEC 1;"); }, SQLITE_ERROR, SQLITE_ERROR, false},
+        {"duplicate key", [&] { db.ExecuteNonQuery("INSERT INTO t VALUES (1, 'y');"); }, SQLITE_CONSTRAINT,
+         SQLITE_CONSTRAINT_PRIMARYKEY, false},
+        {"value count", [&] { db.ExecuteNonQuery("INSERT INTO t VALUES (?, ?);", {1}); }, 0, 0, false},
+        {"busy file", [&] { locked.ExecuteQuery("SELECT * FROM t;"); }, SQLITE_BUSY, SQLITE_BUSY, true},
+        {"not a database", [&] { notADatabase.ExecuteQuery("SELECT 1 FROM sqlite_master;"); }, SQLITE_NOTADB,
+         SQLITE_NOTADB, true},
+        {"missing file", [&] { absent.ExecuteQuery("SELECT 1;"); }, SQLITE_CANTOPEN, SQLITE_CANTOPEN, true},
+        {"install failed", [&] { refused.ExecuteQuery("SELECT 1;"); }, SQLITE_CANTOPEN, SQLITE_CANTOPEN,
+         true},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.name << ": no exception";
+        } catch (const SqliteException& e) {
+            EXPECT_EQ(e.PrimaryCode(), c.primary) << c.name << ": " << e.what();
+            EXPECT_EQ(e.ExtendedCode(), c.extended) << c.name << ": " << e.what();
+            EXPECT_EQ(e.IsStorageFailure(), c.storage) << c.name << ": " << e.what();
+            EXPECT_EQ(SqliteException::IsStorageFailure(static_cast<const std::exception&>(e)), c.storage)
+                << c.name;
+        }
+    }
+    sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    EXPECT_TRUE(SqliteException::IsStorageFailure(engine::IoError("No space left on device")));
+    EXPECT_FALSE(SqliteException::IsStorageFailure(engine::GameError("disk I/O error")))
+        << "the text alone classifies nothing";
+}

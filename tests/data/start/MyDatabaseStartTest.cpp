@@ -238,13 +238,11 @@ TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem) {
     WritePlayerRows(shipped, starting);
     {
         SqliteDatabase db(shipped);
-        MargeTransaction transaction(db);
         ExpandableItemTransactionData stock;
         stock.itemId = 999;
         stock.num = 5;
-        transaction.Execute(ExpandableItemTransactionData::Schema().ReplaceSql(),
-                            ExpandableItemTransactionData::Schema().Values(stock));
-        transaction.Commit();
+        db.ExecuteNonQuery(ExpandableItemTransactionData::Schema().ReplaceSql(),
+                           ExpandableItemTransactionData::Schema().Values(stock));
     }
     Ship(mDir.Path(), shipped, NEW_VERSION);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/start/MargeTransaction.h"
+#include "data/DbTransaction.h"
 #include "data/MyDatabase.h"
 #include "data/start/MyDatabaseListener.h"
 #include "data/sqlite/SqliteDatabase.h"
@@ -294,24 +294,24 @@ inline PlayerRows MakePlayerRows(int equipCount, int memberCount, int chipCount,
 }
 
 template <class T>
-void WriteAll(MargeTransaction& transaction, const TableSchema<T>& schema, const std::vector<T>& records) {
-    transaction.Execute(schema.DeleteAllSql());
+void WriteAll(SqliteDatabase& db, const TableSchema<T>& schema, const std::vector<T>& records) {
+    db.ExecuteNonQuery(schema.DeleteAllSql());
     for (const T& record : records) {
-        transaction.Execute(schema.ReplaceSql(), schema.Values(record));
+        db.ExecuteNonQuery(schema.ReplaceSql(), schema.Values(record));
     }
 }
 
 inline void WritePlayerRows(const std::filesystem::path& file, const PlayerRows& rows) {
     SqliteDatabase db(file);
-    MargeTransaction transaction(db);
-    WriteAll(transaction, EquipItemTransactionData::Schema(), rows.equip);
-    WriteAll(transaction, MemberTransactionData::Schema(), rows.members);
-    WriteAll(transaction, SkillChipTransactionData::Schema(), rows.chips);
-    WriteAll(transaction, QuestTransactionData::Schema(), rows.quests);
-    WriteAll(transaction, QuestClearTransactionData::Schema(), rows.questClears);
-    WriteAll(transaction, ExpandableItemTransactionData::Schema(), rows.stock);
-    WriteAll(transaction, GameTransactionData::Schema(), rows.game);
-    transaction.Commit();
+    DbTransaction scope(db);
+    WriteAll(db, EquipItemTransactionData::Schema(), rows.equip);
+    WriteAll(db, MemberTransactionData::Schema(), rows.members);
+    WriteAll(db, SkillChipTransactionData::Schema(), rows.chips);
+    WriteAll(db, QuestTransactionData::Schema(), rows.quests);
+    WriteAll(db, QuestClearTransactionData::Schema(), rows.questClears);
+    WriteAll(db, ExpandableItemTransactionData::Schema(), rows.stock);
+    WriteAll(db, GameTransactionData::Schema(), rows.game);
+    scope.Commit();
 }
 
 inline constexpr int OLD_MASTER_MARK = 999999;
@@ -323,15 +323,15 @@ inline void MakeOldDatabase(const std::filesystem::path& file, const std::filesy
     std::filesystem::copy_file(shipped, file, std::filesystem::copy_options::overwrite_existing);
     {
         SqliteDatabase db(file);
-        MargeTransaction transaction(db);
+        DbTransaction scope(db);
         for (const TableSchemaBase* schema : GameDataSchemas()) {
             if (IsMasterTable(schema->TableName())) {
-                transaction.Execute(
+                db.ExecuteNonQuery(
                     "INSERT INTO " + schema->TableName() + " (" + schema->PrimaryKeyName() + ") VALUES (?);",
                     {OLD_MASTER_MARK});
             }
         }
-        transaction.Commit();
+        scope.Commit();
     }
     WritePlayerRows(file, rows);
 }
