@@ -212,6 +212,8 @@ void TimeManager::OnGetDatetime(const DateTime& dateTime) {
         return;
     }
     mAppStartTime = dateTime;
+    // The time is known from here on: the booking below opens quests, which read it.
+    mIsGetStartTime = true;
     GameTransactionData& data = GameTable().GetData();
     if (!data.lastFinishDate.empty()) {
         std::optional<DateTime> last = DateTime::TryParse(data.lastFinishDate);
@@ -225,13 +227,21 @@ void TimeManager::OnGetDatetime(const DateTime& dateTime) {
             mElapsedSeconds = static_cast<int>(e % 60);
             const int64_t minutes = static_cast<int64_t>(std::floor(spanSeconds / 60.0)) + e / 60;
             if (minutes > 0) {
-                OnElapsed(minutes, true);
+                Book(minutes, true);
             }
         }
     }
-    mIsGetStartTime = true;
     if (!mLoop.IsRunning()) {
         mLoop = StartTask(Loop());
+    }
+}
+
+void TimeManager::Book(int64_t minutes, bool isAppStart) {
+    try {
+        OnElapsed(minutes, isAppStart);
+    } catch (const std::exception& error) {
+        // A data fault in one booking must not stop the clock for the rest of the run.
+        engine::Debug::LogException(error, "TimeManager booking");
     }
 }
 
@@ -250,12 +260,7 @@ engine::Task TimeManager::Loop() {
         mPlayTimeSeconds += b;
         if (mElapsedSeconds >= 60) {
             const int n = mElapsedSeconds / 60;
-            try {
-                OnElapsed(n, false);
-            } catch (const std::exception& error) {
-                // A data fault in one booking must not stop the clock for the rest of the run.
-                engine::Debug::LogException(error, "TimeManager booking");
-            }
+            Book(n, false);
             mElapsedSeconds -= 60 * n;
         }
         ms -= 1000 * b;

@@ -64,6 +64,7 @@ public:
 
 private:
     void OnGetDatetime(const DateTime& dateTime);
+    void Book(int64_t minutes, bool isAppStart);
     void OnElapsed(int64_t minutes, bool isAppStart);
     void CheckQuestOccerd(GameTransactionData& data);
     void RetryLater();
