@@ -1,6 +1,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioBackend.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/FrontEnd.h"
 #include "engine/render/Window.h"
@@ -28,6 +30,14 @@ bool TakeValue(const std::string& arg, const char* prefix, std::string& out) {
     return true;
 }
 
+bool IsLanguageName(const std::string& name) {
+    for (const char* known : {engine::Application::LANGUAGE_JAPANESE, engine::Application::LANGUAGE_ENGLISH,
+                              engine::Application::LANGUAGE_KOREAN, engine::Application::LANGUAGE_CHINESE}) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,25 +54,34 @@ int main(int argc, char** argv) {
                 options.screenshot = value;
             } else if (TakeValue(arg, "--scene=", value)) {
                 options.scene = value;
+            } else if (TakeValue(arg, "--language=", value) && IsLanguageName(value)) {
+                // Stands in for the desktop's locale, which says nothing about the player's wish.
+                engine::Application::SetSystemLanguageOverride(value);
             } else {
                 std::fprintf(stderr,
                              "unknown argument %s\n"
                              "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
-                             "[--assets=DIR] [--data-dir=DIR] [--files-dir=DIR]\n",
+                             "[--language=Japanese|English|Korean|Chinese] [--assets=DIR] [--data-dir=DIR] "
+                             "[--files-dir=DIR]\n",
                              arg.c_str());
                 return 2;
             }
         }
+        if (!options.headless && !engine::Window::IsDisplayAvailable()) {
+            std::fprintf(stderr, "no display here; use --headless\n");
+            return 1;
+        }
+        // Before the first scene wakes, so its sound manager loads into the device. Headless runs
+        // keep the recording null back-end; so does a window on a machine without a sound device.
+        if (!options.headless) engine::Audio::OpenDevice();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);
         if (options.headless) {
             return engine::FrontEnd::RunHeadless(engine, options.frames, options.screenshot);
         }
-        if (!engine::Window::IsDisplayAvailable()) {
-            std::fprintf(stderr, "no display here; use --headless\n");
-            return 1;
-        }
-        return engine::FrontEnd::RunWindow(engine, "ダンジョン・オートクロニクル");
+        const int code = engine::FrontEnd::RunWindow(engine, "ダンジョン・オートクロニクル");
+        engine::Audio::UseNull();
+        return code;
     } catch (const std::exception& e) {
         engine::Debug::LogException(e, "start-up");
         return 1;
