@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/NullAudioBackend.h"
 #include "engine/platform/Wav.h"
+#include "foundation/Define.h"
 #include "foundation/SceneSingleton.h"
 #include "tests/support/EngineFixture.h"
 
@@ -187,6 +194,90 @@ TEST_F(AudioManagerTest, ACopyInALaterSceneGivesWayToTheFirst) {
         managers += root->GetComponent<AudioManager>() != nullptr ? 1 : 0;
     EXPECT_EQ(managers, 1);
     EXPECT_EQ(Null().TrackStarts(), 1);
+}
+
+const std::vector<std::string>& EveryEffect() {
+    static const std::vector<std::string> names = {
+        Define::SOUND_START,         Define::SOUND_BUTTON,   Define::SOUND_CANCEL,
+        Define::SOUND_LOCK,          Define::SOUND_WA_DAIKO, Define::SOUND_HYOUSHIGI,
+        Define::SOUND_CASH_REGISTER, Define::SOUND_ANNOUNCE, Define::SOUND_SUCCESS,
+        Define::SOUND_FAILED,        Define::SOUND_POPUP,    Define::SOUND_PINPON,
+        Define::SOUND_DISAPPERANCE,  Define::SOUND_BATTLE_1, Define::SOUND_BATTLE_9,
+        Define::SOUND_BATTLE_10,     Define::SOUND_HEAL_1,   Define::SOUND_ENCOUNTING,
+        Define::SOUND_LEVELUP};
+    return names;
+}
+
+class ShippedAudioTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SceneSingleton<AudioManager>::Reset();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SceneSingleton<AudioManager>::Reset();
+        engine::Audio::UseNull();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    void LoadManager() {
+        Env().WriteAsset("Scenes/AudioTest.json", R"({"objects": [{"name": "AudioManager", "components": [
+            {"class": "AudioManager", "properties": {
+              "mTitleBgm": "bgm_title", "mMenuBgm": "bgm_menu", "mBattleBgm": "bgm_battle"}}]}]})");
+        engine::SceneManager::LoadScene("AudioTest");
+        Step();
+    }
+};
+
+TEST_F(ShippedAudioTest, EveryEffectAndTrackIsShippedAndLoads) {
+    engine::Audio::UseNull();
+    LoadManager();
+    AudioManager::PresetSoundClip(EveryEffect());
+    EXPECT_EQ(AudioManager::Instance()->LoadedSoundNames().size(), EveryEffect().size());
+    auto& null = dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Backend());
+    for (const char* track : {"bgm_title", "bgm_menu", "bgm_battle"})
+        EXPECT_FLOAT_EQ(null.TrackVolume(track), 1.0f) << track << " loaded";
+    EXPECT_EQ(Env().CountOf(engine::LogKind::Error), 0);
+}
+
+// What a player hears: the device's mix, written to a file by SDL's disk driver.
+TEST_F(ShippedAudioTest, ButtonSoundAndMusicAreAudibleThroughTheDevice) {
+    const auto file = Env().Root() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ASSERT_TRUE(engine::Audio::OpenDevice());
+    LoadManager();
+    AudioManager::PresetSoundClip({Define::SOUND_BUTTON});
+    AudioManager::EnableBgm(true);
+    AudioManager::PlaySound(Define::SOUND_BUTTON);
+    const auto started = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    AudioManager::PlayBgmMenu();
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(900)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        Step();
+    }
+    engine::Audio::UseNull();
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(raw.size() / 2);
+    std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    // The device ran before the scene woke: time is counted from the first sound.
+    std::size_t onset = 0;
+    while (onset < samples.size() && std::abs(static_cast<int>(samples[onset])) < 1000)
+        ++onset;
+    auto peak = [&](double from, double to) {
+        int best = 0;
+        const std::size_t end = std::min(samples.size(), onset + static_cast<std::size_t>(to * 96000));
+        for (std::size_t i = onset + static_cast<std::size_t>(from * 96000); i < end; ++i)
+            best = std::max(best, std::abs(static_cast<int>(samples[i])));
+        return best;
+    };
+    ASSERT_GT(samples.size(), onset + static_cast<std::size_t>(0.8 * 96000))
+        << "no sound at all, or too short";
+    EXPECT_GT(peak(0.0, 0.06), 6000) << "the button click";
+    EXPECT_GT(peak(0.5, 0.8), 3000) << "the menu music";
 }
 
 } // namespace
