@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,5 +144,10 @@ std::shared_ptr<const TemplateData> LoadAssetJson(const std::string& path);
 // Builds a scene file's objects as roots of the active scene (inside a build); on failure nothing
 // of it is left and the error propagates.
 void BuildScene(const TemplateData& data);
+
+// Scenes built by code, by name (SceneManager::RegisterScene); others load from their file.
+std::map<std::string, std::function<void()>, std::less<>>& Builders();
+// "Scenes/<name>", the asset path of a scene file.
+std::string ScenePath(const std::string& name);
 
 } // namespace engine::detail

@@ -9,16 +9,8 @@
 #include <map>
 
 namespace engine {
-namespace {
-
-std::map<std::string, std::function<void()>, std::less<>>& Builders() {
-    static std::map<std::string, std::function<void()>, std::less<>> builders;
-    return builders;
-}
-
-std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
-
-} // namespace
+using detail::Builders;
+using detail::ScenePath;
 
 void SceneManager::LoadScene(std::string name) {
     detail::EngineCore& core = detail::Core();
@@ -51,46 +43,5 @@ void SceneManager::CreateEmptyScene(std::string name) {
 std::vector<GameObject*> SceneManager::GetRootObjects() { return detail::Core().RootsInSearchOrder(); }
 
 Component* SceneManager::FindFirst(bool (*isA)(const Component*)) { return detail::Core().FindFirst(isA); }
-
-namespace detail {
-
-void EngineCore::CompleteSceneLoad() {
-    if (!mPendingScene) return;
-    std::string name = std::move(*mPendingScene);
-    mPendingScene.reset();
-    mPendingName.clear();
-    std::function<void()> builder;
-    std::shared_ptr<const TemplateData> data;
-    auto it = Builders().find(name);
-    if (it != Builders().end()) {
-        builder = it->second;
-    } else {
-        try {
-            data = LoadAssetJson(ScenePath(name));
-        } catch (const std::exception& e) {
-            // The old scene stays: a broken file must not leave the game with nothing at all.
-            Debug::LogException(e, "loading scene \"" + name + "\"");
-            return;
-        }
-    }
-    ReplaceActiveScene(name);
-    BeginBuild();
-    ++mCallDepth;
-    try {
-        if (builder) {
-            builder();
-        } else {
-            BuildScene(*data);
-        }
-    } catch (const std::exception& e) {
-        Debug::LogException(e, "building scene \"" + name + "\"");
-    } catch (...) {
-        Debug::LogExceptionText("unknown exception", "building scene \"" + name + "\"");
-    }
-    --mCallDepth;
-    EndBuild();
-}
-
-} // namespace detail
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
 
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 
 #include <nlohmann/json.hpp>
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 

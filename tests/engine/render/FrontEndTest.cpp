@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>

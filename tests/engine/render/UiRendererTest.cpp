@@ -1,6 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

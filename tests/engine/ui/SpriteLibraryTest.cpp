@@ -1,7 +1,7 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include "engine/platform/Paths.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestSupport.h"

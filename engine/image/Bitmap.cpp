@@ -1,4 +1,4 @@
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 #include "engine/core/GameError.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 
 #include <gtest/gtest.h>
 
