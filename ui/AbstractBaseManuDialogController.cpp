@@ -5,7 +5,7 @@
 #include "foundation/Define.h"
 #include "foundation/TextManager.h"
 #include "foundation/UiUtil.h"
-#include "ui/UiSound.h"
+#include "foundation/AudioManager.h"
 
 void AbstractBaseManuDialogController::Bind(engine::Binder& binder) {
     AlertDialogController::Bind(binder);
@@ -26,7 +26,7 @@ void AbstractBaseManuDialogController::SetCloseButton(const std::string& text) {
 }
 
 void AbstractBaseManuDialogController::OnClickCloseButton() {
-    UiSound::Play(Define::SOUND_CANCEL);
+    AudioManager::PlaySound(Define::SOUND_CANCEL);
     Dismiss();
     OnCloseDialog();
 }

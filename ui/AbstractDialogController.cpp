@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/UiUtil.h"
-#include "ui/UiSound.h"
+#include "foundation/AudioManager.h"
 
 void AbstractDialogController::Awake() {
     mFade = GetGameObject().GetComponent<engine::Image>();
@@ -44,7 +44,7 @@ void AbstractDialogController::SetButtonRule(engine::Button& button, const std::
                                              std::string soundName, Action clickEvent) {
     UiUtil::SetButton(button, text,
                       [this, soundName = std::move(soundName), clickEvent = std::move(clickEvent)] {
-                          UiSound::Play(soundName);
+                          AudioManager::PlaySound(soundName);
                           Dismiss();
                           if (clickEvent) clickEvent();
                       });

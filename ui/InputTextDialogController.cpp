@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/UiUtil.h"
 #include "ui/InputTextDialogEventListener.h"
-#include "ui/UiSound.h"
+#include "foundation/AudioManager.h"
 
 ENGINE_REGISTER_COMPONENT(InputTextDialogController);
 
@@ -33,7 +33,7 @@ void InputTextDialogController::SetInputText(const std::optional<std::string>& i
 void InputTextDialogController::SetPositiveButton(const std::optional<std::string>& text,
                                                   std::string soundName) {
     UiUtil::SetButton(*mPositiveButton, text, [this, soundName = std::move(soundName)] {
-        UiSound::Play(soundName);
+        AudioManager::PlaySound(soundName);
         Dismiss();
         if (mListener != nullptr) mListener->OnInputText(mInputField->GetText());
     });

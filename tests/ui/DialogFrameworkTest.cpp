@@ -153,7 +153,7 @@ TEST_F(DialogTest, AButtonPlaysItsSoundThenDismissesThenActsWithTheDialogAlive) 
         const char* sound;
     };
     for (const Case& c : {Case{"PositiveButton", "sound_button"}, Case{"NegativeButton", "sound_cancel"}}) {
-        Env().ClearLogs();
+        ClearSounds();
         SimpleDialogBuilder builder;
         SimpleDialogController* seen = nullptr;
         std::vector<std::string> soundsAtAction;
