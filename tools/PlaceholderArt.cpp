@@ -65,6 +65,18 @@ struct Picture {
         }
     }
 
+    void Ellipse(float cx, float cy, float rx, float ry, uint32_t colour) {
+        for (int y = std::max(0, static_cast<int>(cy - ry));
+             y <= std::min(height - 1, static_cast<int>(cy + ry)); ++y) {
+            for (int x = std::max(0, static_cast<int>(cx - rx));
+                 x <= std::min(width - 1, static_cast<int>(cx + rx)); ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
+                const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+                if (dx * dx + dy * dy <= 1.0f) Fill(x, y, 1, 1, colour);
+            }
+        }
+    }
+
     // Centred text at the given scale, white on a dark outline so it reads on any colour.
     void Text(const std::string& text, int centreY, int scale) {
         int textWidth = static_cast<int>(text.size()) * 4 * scale - scale;
@@ -176,6 +188,93 @@ Picture Placeholder(const std::string& path, int width, int height) {
     return picture;
 }
 
+// A face for the talk windows: a girl or a slime, with eyes, mouth and marks after the
+// expression number (1 normal, 2 smile, 3 anger, 4 shy, 5 closed eyes, 6 sad, 7 pain, 8 talk,
+// 9 full smile, 10 grin).
+Picture Face(bool slime, int face, int size) {
+    Picture p(size, size);
+    const float u = static_cast<float>(size) / 128.0f;
+    p.Fill(0, 0, size, size, slime ? 0xdff3f0ffu : 0xfbe6ecffu);
+    const uint32_t ink = 0x3a2a2aff;
+    float eyeY = 70 * u;
+    if (slime) {
+        p.Ellipse(64 * u, 84 * u, 54 * u, 40 * u, 0x3f9fd8ffu);
+        p.Ellipse(64 * u, 76 * u, 50 * u, 30 * u, 0x62b9ecffu);
+        p.Ellipse(40 * u, 62 * u, 10 * u, 6 * u, 0xd6f0ffffu);
+        eyeY = 80 * u;
+    } else {
+        p.Ellipse(64 * u, 58 * u, 50 * u, 48 * u, 0x6b3f2affu); // hair
+        p.Fill(static_cast<int>(14 * u), static_cast<int>(58 * u), static_cast<int>(100 * u),
+               static_cast<int>(60 * u), 0x6b3f2affu);
+        p.Ellipse(64 * u, 72 * u, 40 * u, 42 * u, 0xffe0c8ffu); // face
+        p.Fill(static_cast<int>(24 * u), static_cast<int>(30 * u), static_cast<int>(80 * u),
+               static_cast<int>(18 * u),
+               0x6b3f2affu); // fringe
+    }
+    const bool closed = face == 5 || face == 2 || face == 9;
+    for (float side : {-1.0f, 1.0f}) {
+        const float ex = 64 * u + side * 18 * u;
+        if (closed) {
+            p.Fill(static_cast<int>(ex - 7 * u), static_cast<int>(eyeY), static_cast<int>(14 * u),
+                   std::max(2, static_cast<int>(3 * u)), ink);
+        } else if (face == 7) { // pain: squeezed
+            p.Fill(static_cast<int>(ex - 7 * u), static_cast<int>(eyeY - 3 * u), static_cast<int>(14 * u),
+                   std::max(2, static_cast<int>(3 * u)), ink);
+            p.Fill(static_cast<int>(ex - 7 * u), static_cast<int>(eyeY + 3 * u), static_cast<int>(14 * u),
+                   std::max(2, static_cast<int>(3 * u)), ink);
+        } else {
+            p.Ellipse(ex, eyeY, 6 * u, 9 * u, ink);
+            p.Ellipse(ex - 2 * u, eyeY - 3 * u, 2 * u, 3 * u, 0xffffffffu);
+        }
+        if (face == 3) { // anger: slanted brows
+            for (int k = 0; k < 10; ++k)
+                p.Fill(static_cast<int>(ex + side * (k - 5) * u),
+                       static_cast<int>(eyeY - 18 * u + k * u * 0.6f), std::max(2, static_cast<int>(2 * u)),
+                       std::max(2, static_cast<int>(2 * u)), ink);
+        }
+        if (face == 4 || face == 9) p.Ellipse(ex + side * 6 * u, eyeY + 14 * u, 8 * u, 4 * u, 0xf59ab0ffu);
+        if (face == 6 && side > 0) p.Ellipse(ex + 4 * u, eyeY + 14 * u, 3 * u, 6 * u, 0x7cc8ffffu);
+    }
+    const float my = eyeY + 24 * u;
+    const int mw = static_cast<int>((face == 10 || face == 9 ? 26 : face == 3 || face == 6 ? 12 : 16) * u);
+    if (face == 8 || face == 9 || face == 2) {
+        p.Ellipse(64 * u, my, static_cast<float>(mw) / 2.0f, (face == 8 ? 7 : 5) * u, 0xb0404aff);
+    } else {
+        p.Fill(static_cast<int>(64 * u) - mw / 2, static_cast<int>(my), mw,
+               std::max(2, static_cast<int>(3 * u)), ink);
+    }
+    return p;
+}
+
+// The standing girl of the talk scenes: the face on a simple dress.
+Picture FullBody(int face) {
+    Picture p(256, 512);
+    Picture head = Face(false, face, 192);
+    p.Fill(0, 0, 256, 512, 0x00000000u);
+    p.Fill(48, 200, 160, 260, 0x6c86c8ffu);
+    p.Fill(78, 200, 100, 40, 0xffffffffu);
+    p.Fill(60, 460, 40, 52, 0xffe0c8ffu);
+    p.Fill(156, 460, 40, 52, 0xffe0c8ffu);
+    for (int y = 0; y < 192; ++y)
+        std::copy_n(&head.rgba[static_cast<std::size_t>(y * 192 * 4)], 192 * 4,
+                    &p.rgba[static_cast<std::size_t>((y + 16) * 256 + 32) * 4]);
+    return p;
+}
+
+// The pointing hint's mark: a white arrow with a dark rim pointing up and left at its tip.
+Picture Pointer() {
+    Picture p(96, 96);
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint32_t colour = pass == 0 ? 0x2a2a2affu : 0xfff3a0ffu;
+        const int grow = pass == 0 ? 3 : 0;
+        for (int y = 0; y < 60; ++y)
+            p.Fill(4 - grow, 4 + y - grow, y * 2 / 3 + 2 + 2 * grow, 1 + 2 * grow, colour);
+        for (int k = 0; k < 44; ++k)
+            p.Fill(22 + k - grow, 30 + k - grow, 12 + 2 * grow, 12 + 2 * grow, colour);
+    }
+    return p;
+}
+
 } // namespace
 
 // placeholder_art <source folder> <output assets folder>
@@ -216,6 +315,19 @@ int main(int argc, char** argv) {
                 GameDataBuilder::WriteIfChanged(file, Encode(Placeholder(path, 64, 64)));
             }
         }
+        for (int face = 1; face <= 10; ++face) {
+            GameDataBuilder::WriteIfChanged(
+                out / ("Sprites/Image/Character/Face/" + std::to_string(face) + ".png"),
+                Encode(Face(false, face, 128)));
+            GameDataBuilder::WriteIfChanged(out / ("Sprites/Image/Slime/" + std::to_string(face) + ".png"),
+                                            Encode(Face(true, face, 128)));
+        }
+        for (int face : {1, 2, 5, 8, 9, 10}) {
+            GameDataBuilder::WriteIfChanged(
+                out / ("Sprites/Image/Character/FullBady/" + std::to_string(face) + ".png"),
+                Encode(FullBody(face)));
+        }
+        GameDataBuilder::WriteIfChanged(out / "Sprites/Image/UI/pointer.png", Encode(Pointer()));
     } catch (const std::exception& e) {
         std::cerr << "placeholder_art: " << e.what() << "\n";
         return 1;
