@@ -261,16 +261,22 @@ Picture FullBody(int face) {
     return p;
 }
 
-// The pointing hint's mark: a white arrow with a dark rim pointing up and left at its tip.
+// The pointing hint's mark: an arrow along the diagonal whose tip is the picture's top-left
+// corner, pale yellow with a dark rim.
 Picture Pointer() {
     Picture p(96, 96);
     for (int pass = 0; pass < 2; ++pass) {
+        const float rim = pass == 0 ? 3.0f : 0.0f;
         const uint32_t colour = pass == 0 ? 0x2a2a2affu : 0xfff3a0ffu;
-        const int grow = pass == 0 ? 3 : 0;
-        for (int y = 0; y < 60; ++y)
-            p.Fill(4 - grow, 4 + y - grow, y * 2 / 3 + 2 + 2 * grow, 1 + 2 * grow, colour);
-        for (int k = 0; k < 44; ++k)
-            p.Fill(22 + k - grow, 30 + k - grow, 12 + 2 * grow, 12 + 2 * grow, colour);
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                const float along = (static_cast<float>(x + y) + 1.0f) / std::sqrt(2.0f) - 2.0f;
+                const float across = std::abs(static_cast<float>(x - y)) / std::sqrt(2.0f);
+                const bool head = along >= -rim && along <= 44.0f + rim && across <= along * 0.75f + rim;
+                const bool shaft = along >= 30.0f && along <= 118.0f + rim && across <= 9.0f + rim;
+                if (head || shaft) p.Fill(x, y, 1, 1, colour);
+            }
+        }
     }
     return p;
 }
