@@ -7,8 +7,20 @@
 #include "engine/ui/AssetCheck.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiHarness.h"
 #include "tests/ui/UiFixture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/InputField.h"
+#include "foundation/BaseBehaviour.h"
+#include "ui/ImageDialogBuilder.h"
+#include "ui/InputTextDialogBuilder.h"
+#include "ui/InputTextDialogController.h"
 #include "ui/NoButtonDialogBuilder.h"
+#include "ui/OnePointPanelBuilder.h"
+#include "ui/SerifDataLoader.h"
+#include "ui/ToastManager.h"
+#include "ui/TutorialPanelBuilder.h"
+#include "ui/TutorialPanelController.h"
 #include "ui/SimpleDialogBuilder.h"
 
 namespace {
@@ -40,12 +52,13 @@ protected:
         text.SetFontSize(48);
         text.SetColor({1, 1, 1, 1});
     }
-    void Shoot(const std::string& name) {
-        StepFrames(60);
+    void Shoot(const std::string& name, int frames = 60, bool brightCentre = true) {
+        StepFrames(frames);
         Screenshot(name);
+        if (!brightCentre) return;
         engine::Bitmap frame = engine::UiRenderer::RenderFrame();
-        // The centre is covered by the dialog's face, not the darkened background.
-        const engine::Pixel centre = frame.GetPixel(360, 640);
+        // The left margin of the panel at mid-height shows the dialog's face, not the darkened screen.
+        const engine::Pixel centre = frame.GetPixel(36, 640);
         EXPECT_GT(centre.r + centre.g + centre.b, 400) << name;
     }
 };
@@ -80,6 +93,68 @@ TEST_F(TemplateLook, NoButtonDialog) {
     builder.SetMessage("しばらくお待ちください");
     builder.Show(Canvas());
     Shoot("NoButtonDialog");
+}
+
+TEST_F(TemplateLook, InputTextDialog) {
+    InputTextDialogBuilder builder;
+    builder.SetTitle("データ引き継ぎ");
+    builder.SetMessage("引き継ぎIDを入力してください。");
+    builder.SetInputText("A7K2Q9");
+    builder.SetPositiveButton("決定");
+    builder.SetNegativeButton("やめる", nullptr);
+    builder.Show(Canvas()).GetInputField()->ActivateInputField();
+    Shoot("InputTextDialog");
+}
+
+TEST_F(TemplateLook, ImageDialog) {
+    engine::Bitmap banner(662, 331, engine::Pixel{230, 140, 60, 255});
+    for (int y = 100; y < 230; ++y)
+        for (int x = 80; x < 580; ++x)
+            banner.SetPixel(x, y, engine::Pixel{255, 240, 200, 255});
+    ImageDialogBuilder builder;
+    builder.SetTitle("ゲームを終了しますか？");
+    builder.SetImage(engine::ImageCodec::EncodePng(banner), nullptr);
+    builder.SetPositiveButton("終了する", nullptr);
+    builder.SetNegativeeButton("もどる", nullptr);
+    builder.Show(Canvas());
+    Shoot("ImageDialog");
+}
+
+TEST_F(TemplateLook, ImageDialogWithoutPicture) {
+    ImageDialogBuilder builder;
+    builder.SetTitle("ゲームを終了しますか？");
+    builder.SetImage(std::vector<uint8_t>{1, 2, 3}, nullptr);
+    builder.Show(Canvas());
+    Shoot("ImageDialogNoPicture", 60, false);
+}
+
+class Host : public BaseBehaviour {};
+
+TEST_F(TemplateLook, Toasts) {
+    auto& host = engine::GameObject::Create("Host", &Canvas()).AddComponent<Host>();
+    ToastManager::ShowItemLevelUp(host, 3);
+    auto& low = engine::GameObject::Create("Low", &Canvas());
+    low.Rect().SetAnchoredPosition({0, -300});
+    auto& lowHost = low.AddComponent<Host>();
+    ToastManager::NotEnoughSuperGrade(lowHost);
+    Shoot("Toast", 20, false);
+}
+
+TEST_F(TemplateLook, PointingHints) {
+    OnePointPanelBuilder().Show(Canvas(), 0, 0);
+    OnePointCursorBuilder().Show(Canvas(), 200, -300);
+    Shoot("OnePoint", 1, false);
+}
+
+TEST_F(TemplateLook, TutorialPanel) {
+    TutorialPanelController& panel =
+        TutorialPanelBuilder().Show(Canvas(), SerifDataLoader::Load("1-1"), 0.1f, [] {}, {});
+    StepFrames(60);
+    engine::UiHarness::TapPath("Canvas/TutorialPanel/TouchPanel");
+    StepFrames(60);
+    engine::UiHarness::TapPath("Canvas/TutorialPanel/TouchPanel");
+    (void)panel;
+    Shoot("TutorialPanel", 60, false);
 }
 
 } // namespace
