@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiHarness.h"

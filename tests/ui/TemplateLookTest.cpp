@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHarness.h"
 #include "tests/ui/UiFixture.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/ui/InputField.h"
 #include "foundation/BaseBehaviour.h"
 #include "ui/ImageDialogBuilder.h"
