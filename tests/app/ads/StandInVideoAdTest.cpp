@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
