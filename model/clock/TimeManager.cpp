@@ -1,5 +1,6 @@
 #include "model/clock/TimeManager.h"
 
+#include "data/DbTransaction.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/tables/player/GameTransactionData.h"
@@ -316,15 +317,19 @@ void TimeManager::CheckQuestOccerd(GameTransactionData& data) {
         Log::E("TimeManager: unreadable questTimezoneFlgs \"" + data.questTimezoneFlgs + "\"");
     }
     if (band < static_cast<int>(flags.size()) && flags[band] == 1) {
+        // The band's offers and its cleared flag land together: a data fault leaves neither, and
+        // the band is tried again at the next booking.
+        DbTransaction scope;
         const std::string occurDate = now.ToString(StringFormat(BAND_OCCUR_FORMAT, band * HOURS_PER_BAND));
         const std::string finishDate =
             DateTime::Parse(occurDate).AddHours(BAND_QUEST_HOURS).ToString(BAND_FINISH_FORMAT);
         QuestManager::AddNewQuestRandom(data.level, QUEST_NUM_PER_BAND, occurDate, finishDate);
         flags[band] = 0;
         data.questTimezoneFlgs = StringUtil::ParseNumsArrayToString(flags);
+        GameTable().Update();
+        scope.Commit();
         UserData::SetExistNewQuestFlg(true);
         UserData::Save();
-        GameTable().Update();
     } else if (changed) {
         GameTable().Update();
     }

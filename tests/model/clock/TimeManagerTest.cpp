@@ -267,16 +267,19 @@ TEST_F(QuestBandTest, RunningClockOpensTheNextBandAtItsFirstMinute) {
     EXPECT_EQ(StoredGame().questTimezoneFlgs, "0.0.1");
 }
 
-TEST_F(QuestBandTest, ADataFaultInABandLeavesTheClockCounting) {
-    Db().ExecuteNonQuery("UPDATE QuestMaster SET dungeonSubIds = '99';");
+TEST_F(QuestBandTest, ADataFaultInABandWritesNoneOfItsQuestsAndLeavesTheClockCounting) {
+    // The second quest drawn names a missing monster pool.
+    Db().ExecuteNonQuery("UPDATE QuestMaster SET dungeonSubIds = '99' WHERE id = 2;");
     Game().questDate = "20260501";
     Game().questTimezoneFlgs = "0.1.1";
     MyDatabase::Instance().GetGameTransactionTable()->Update();
     TimeManager& clock = RunningClock("2026-05-01 07:59:00");
     mRandom->mQueue.assign(40, 0);
     Run(60.0f);
-    EXPECT_EQ(StoredGame().stamina, 501);
     EXPECT_EQ(ExceptionCount(), 1);
+    EXPECT_TRUE(Offers().empty());
+    EXPECT_EQ(StoredGame().questTimezoneFlgs, "0.1.1");
+    EXPECT_EQ(StoredGame().stamina, 501);
     Run(60.0f);
     EXPECT_EQ(clock.GetLatestPlayTime(), 120);
     EXPECT_EQ(StoredGame().stamina, 502);
