@@ -35,8 +35,13 @@ function(game_library name)
   endforeach()
 endfunction()
 
-# tests/<lib>/ holds the tests of one library; tests/support/ the shared harness.
+# tests/<lib>/ holds the tests of one library; tests/support/ the shared harness. A folder whose
+# library is named otherwise (tests/tools/ for the gamedata library) names it second.
 function(game_tests lib)
+  set(target ${lib})
+  if(ARGC GREATER 1)
+    set(target ${ARGV1})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${lib}/*.cpp)
   if(NOT srcs)
     return()
@@ -45,7 +50,7 @@ function(game_tests lib)
   add_executable(${lib}_tests ${srcs} ${support})
   # The shared harness serves HTTP on loopback (cpp-httplib) and makes test certificates (OpenSSL).
   # The library is linked whole, so that components only templates name are registered here too.
-  target_link_libraries(${lib}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>" GTest::gtest GTest::gmock
+  target_link_libraries(${lib}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" GTest::gtest GTest::gmock
     GTest::gtest_main PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
   add_test(NAME ${lib}_tests COMMAND ${lib}_tests --gtest_brief=1
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

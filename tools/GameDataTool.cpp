@@ -1,6 +1,6 @@
-#include "data/tables/master/GameDataBuilder.h"
-#include "data/tables/master/GameDataChecker.h"
-#include "data/tables/master/GameDataSource.h"
+#include "tools/gamedata/GameDataBuilder.h"
+#include "tools/gamedata/GameDataChecker.h"
+#include "tools/gamedata/GameDataSource.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "data/tables/master/GameDataBuilder.h"
-#include "data/tables/master/GameDataSource.h"
-#include "data/tables/master/GameDataSprites.h"
+#include "tools/gamedata/GameDataBuilder.h"
+#include "tools/gamedata/GameDataSource.h"
+#include "tools/gamedata/GameDataSprites.h"
 
 #include <png.h>
 

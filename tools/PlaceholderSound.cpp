@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/master/GameDataBuilder.h"
+#include "tools/gamedata/GameDataBuilder.h"
 #include "engine/platform/Wav.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/sqlite/SqliteDatabase.h"
-#include "data/tables/master/GameDataBuilder.h"
+#include "tools/gamedata/GameDataBuilder.h"
 #include "data/tables/master/GameDataSchemas.h"
-#include "data/tables/master/GameDataSource.h"
+#include "tools/gamedata/GameDataSource.h"
 
 #include <filesystem>
 #include <memory>

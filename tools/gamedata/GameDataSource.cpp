@@ -1,4 +1,4 @@
-#include "data/tables/master/GameDataSource.h"
+#include "tools/gamedata/GameDataSource.h"
 
 #include "data/tables/master/GameDataSchemas.h"
 #include "engine/core/GameError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/master/GameDataSource.h"
+#include "tools/gamedata/GameDataSource.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "data/tables/master/GameDataSprites.h"
+#include "tools/gamedata/GameDataSprites.h"
 
 namespace {
 

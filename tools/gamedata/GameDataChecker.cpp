@@ -1,7 +1,8 @@
-#include "data/tables/master/GameDataChecker.h"
+#include "tools/gamedata/GameDataChecker.h"
 
-#include "data/tables/master/GameDataBuilder.h"
+#include "tools/gamedata/GameDataBuilder.h"
 #include "data/tables/master/GameDataSchemas.h"
+#include "foundation/Define.h"
 
 #include <algorithm>
 #include <charconv>
@@ -635,13 +636,24 @@ private:
     }
 
     void CheckRequired() {
-        const std::initializer_list<int> items{1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,
-                                               101, 102, 103, 104, 105, 106, 201, 202, 261, 262, 263};
+        const std::initializer_list<int> items{
+            Define::DB_EX_ITEM_ID_RANKUP,          Define::DB_EX_ITEM_ID_LEVELUP,
+            Define::DB_EX_ITEM_ID_LIMITBREAK,      Define::DB_EX_ITEM_ID_GRADEUP_1,
+            Define::DB_EX_ITEM_ID_GRADEUP_2,       Define::DB_EX_ITEM_ID_CHANGE_OPTION,
+            Define::DB_EX_ITEM_ID_CHANGE_MATERIAL, Define::DB_EX_ITEM_ID_CHANGE_NICKNAME,
+            Define::DB_EX_ITEM_ID_CREATE_SKILL,    Define::DB_EX_ITEM_ID_CHANGE_SKILL_CUSTOM,
+            Define::DB_EX_ITEM_ID_CREATE_ITEM,     Define::DB_EX_ITEM_ID_FIRE,
+            Define::DB_EX_ITEM_ID_WATER,           Define::DB_EX_ITEM_ID_WIND,
+            Define::DB_EX_ITEM_ID_EARTH,           Define::DB_EX_ITEM_ID_THUNDER,
+            Define::DB_EX_ITEM_ID_PLANT,           Define::DB_EX_ITEM_ID_REINCARNATE_STONE,
+            Define::DB_EX_ITEM_ID_GOLD_COIN,       Define::DB_EX_ITEM_ID_INFINITY_STAMINA,
+            Define::DB_EX_ITEM_ID_BIG_BAG,         Define::DB_EX_ITEM_ID_AUTO_SELL};
         Need("ExpandableItemMaster", items, "a stackable item the code names");
         Need("ExpandableItemTransaction", items, "the stock of a stackable item the code names");
         const GameDataSourceTable& stock = T("ExpandableItemTransaction");
         for (int id : items) {
-            if (id <= 11 || (id >= 101 && id <= 106)) {
+            if (id <= Define::DB_EX_ITEM_ID_CREATE_ITEM ||
+                (id >= Define::DB_EX_ITEM_ID_FIRE && id <= Define::DB_EX_ITEM_ID_PLANT)) {
                 if (Row("ExpandableItemMaster", id) && Value("ExpandableItemMaster", id, "kind") != 1) {
                     Fault(GameDataChecker::RULE_REQUIRED,
                           "ExpandableItemMaster row " + std::to_string(id) + " must be of kind 1");
@@ -676,14 +688,18 @@ private:
             Fault(GameDataChecker::RULE_REQUIRED, "AddStateMaster row 2 (poison) must act every second");
         }
         Need("SkillChipCustomizeMaster", {1, 2, 3, 4, 5, 6}, "a customization the battle knows");
-        Need("MemberMaster", {1, 1503}, "the tutorial's and the special grant's member");
+        Need("MemberMaster", {1, Define::DB_MEMBER_ID_ELIZA},
+             "the tutorial's and the special grant's member");
         Need("EquipItemMaster", {21, 1001, 2001, 3001, 4001, 5001, 5044},
              "the reincarnation set and the special grant");
         Need("MaterialMaster", {3, 32, 61, 91}, "the reincarnation set and the special grant");
-        Need("QuestMaster", {4501, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012},
+        Need("QuestMaster",
+             {Define::DB_DUNGEON_ID_SOZAI, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
+              2012},
              "a quest the code names");
         Need("QuestFixedMaster",
-             {4501, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012},
+             {Define::DB_DUNGEON_ID_SOZAI, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
+              2012},
              "the fixed data of a quest the code names");
         Need("MonsterMaster", {7011, 8023}, "the tutorial's boss and dummy");
         if (Row("MonsterMaster", 7011) && Value("MonsterMaster", 7011, "autoHealHpInterval") == 0) {
@@ -695,11 +711,12 @@ private:
                       "QuestMaster row " + std::to_string(quest) + " must be a scenario quest");
             }
         }
-        if (std::optional<std::size_t> row = Row("QuestMaster", 4501)) {
+        if (std::optional<std::size_t> row = Row("QuestMaster", Define::DB_DUNGEON_ID_SOZAI)) {
             auto subs = ParseList(T("QuestMaster").Cell(*row, "dungeonSubIds"));
             if (!subs || subs->empty() || !Keys("DungeonSubMaster").contains(subs->front())) {
-                Fault(GameDataChecker::RULE_REQUIRED,
-                      "QuestMaster row 4501 needs a pool row for its first sub id");
+                Fault(GameDataChecker::RULE_REQUIRED, "QuestMaster row " +
+                                                          std::to_string(Define::DB_DUNGEON_ID_SOZAI) +
+                                                          " needs a pool row for its first sub id");
             }
         }
         const GameDataSourceTable& monsters = T("MonsterMaster");
@@ -804,7 +821,7 @@ private:
         const GameDataSourceTable& items = T("ItemChipTransaction");
         bool itemOk = false;
         for (std::size_t row = 0; row < items.RowCount(); ++row) {
-            bool inSlot = items.IntOr0(row, "slotId") != 999;
+            bool inSlot = items.IntOr0(row, "slotId") != Define::NO_SLOT;
             if (!inSlot) {
                 Start(items.IntOr0(row, "releaseFlg") == 0, At(items, row) + ": item chips start uncreated");
                 continue;
@@ -815,7 +832,7 @@ private:
             long long fire = 0;
             bool onlyFire = pairs.has_value();
             for (auto [id, count] : pairs.value_or(std::vector<std::pair<long long, long long>>{})) {
-                onlyFire = onlyFire && id == 101;
+                onlyFire = onlyFire && id == Define::DB_EX_ITEM_ID_FIRE;
                 fire += count;
             }
             itemOk = items.IntOr0(row, "slotId") == 1 && items.IntOr0(row, "releaseFlg") == 1 && onlyFire &&
@@ -825,8 +842,8 @@ private:
               "ItemChipTransaction: item slot 1 alone holds a created chip that 9 fire materials pay for");
 
         const GameDataSourceTable& shop = T("ShopCoinMaster");
-        bool shopOk =
-            shop.RowCount() >= 2 && shop.IntOr0(0, "itemId") == 263 && shop.IntOr0(1, "itemId") == 2;
+        bool shopOk = shop.RowCount() >= 2 && shop.IntOr0(0, "itemId") == Define::DB_EX_ITEM_ID_AUTO_SELL &&
+                      shop.IntOr0(1, "itemId") == Define::DB_EX_ITEM_ID_LEVELUP;
         Start(shopOk, "ShopCoinMaster: the auto-sell entry first, then the entry of item 2");
     }
 

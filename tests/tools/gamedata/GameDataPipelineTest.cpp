@@ -1,6 +1,6 @@
 #include "data/sqlite/DbColumn.h"
-#include "data/tables/master/GameDataBuilder.h"
-#include "data/tables/master/GameDataSource.h"
+#include "tools/gamedata/GameDataBuilder.h"
+#include "tools/gamedata/GameDataSource.h"
 #include "engine/core/GameError.h"
 #include "tests/data/TempDir.h"
 #include "tests/data/tables/master/GameDataFixture.h"

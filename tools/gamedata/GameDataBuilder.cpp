@@ -1,4 +1,4 @@
-#include "data/tables/master/GameDataBuilder.h"
+#include "tools/gamedata/GameDataBuilder.h"
 
 #include "data/sqlite/DbColumn.h"
 #include "data/sqlite/SqliteConnection.h"
