@@ -1,11 +1,13 @@
 #include "engine/platform/Settings.h"
+#include "foundation/DateTime.h"
 #include "model/clock/TimeManager.h"
 #include "tests/model/clock/ClockFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/DevServer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -13,9 +15,8 @@
 namespace clocktest {
 namespace {
 
-constexpr const char* NOTICE_PATH = "/resources/maintenanceinfo_android.php";
-
-// The clock against a real server on loopback, through the game's own notice request.
+// The clock against the development game server, through the game's own notice request. The
+// server keeps Japan's time.
 class ClockServerTest : public ClockTest {
 protected:
     void SetUp() override {
@@ -28,43 +29,58 @@ protected:
         ClockTest::TearDown();
     }
 
+    static DateTime ServerNow() {
+        const auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        return DateTime::FromLocalMs(utc + 9LL * 3600 * 1000);
+    }
+
     bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step();
         }
         return done();
     }
 
-    testsupport::LoopbackHttpServer mServer;
-};
-
-TEST_F(ClockServerTest, TheServerTimeOfTheNoticeStartsTheClock) {
-    Game().lastFinishDate = "2026-05-01 10:00:00";
-    MyDatabase::Instance().GetGameTransactionTable()->Update();
-    mServer.Serve(NOTICE_PATH, R"({"f":false,"t":"","m":"","d":"2026/05/01 10:10:00","v":[5]})");
-    TimeManager& clock = MakeClock();
-    clock.StartManager();
-    ASSERT_TRUE(StepUntil([&] { return clock.IsRun(); }));
-    EXPECT_EQ(clock.GetNowTime().ToString(TimeManager::TIME_MANAGE_FORMAT), "2026-05-01 10:10:00");
-    EXPECT_EQ(StoredGame().stamina, 530);
-    EXPECT_EQ(mServer.CountOf(NOTICE_PATH), 1);
-}
-
-TEST_F(ClockServerTest, NoNoticeAfterThreeTriesEndsInTheErrorDialog) {
-    mServer.Serve(NOTICE_PATH, "", 503);
-    TimeManager& clock = MakeClock();
-    clock.StartManager();
-    const auto dialogShown = [&] {
+    bool Logged(const std::string& text) {
         for (const engine::LogEntry& entry : Env().Logs()) {
-            if (entry.text.find("maintenance: LABEL_ERROR / DESC_NETWORK_ERROR") != std::string::npos) {
+            if (entry.text.find(text) != std::string::npos) {
                 return true;
             }
         }
         return false;
-    };
-    ASSERT_TRUE(StepUntil(dialogShown));
-    EXPECT_EQ(mServer.CountOf(NOTICE_PATH), 3);
+    }
+
+    DevServer mServer;
+};
+
+TEST_F(ClockServerTest, TheServerTimeOfTheNoticeStartsTheClockAndBooksTheTimeAway) {
+    mServer.Admin("clock", R"({"offsetSeconds":-3600})");
+    const DateTime expected = ServerNow().AddHours(-1);
+    Game().lastFinishDate = expected.AddSeconds(-630).ToString(TimeManager::TIME_MANAGE_FORMAT);
+    MyDatabase::Instance().GetGameTransactionTable()->Update();
+    TimeManager& clock = MakeClock();
+    clock.StartManager();
+    ASSERT_TRUE(StepUntil([&] { return clock.IsRun(); }));
+    EXPECT_LT(std::abs(DateTime::TotalSecondsBetween(expected, clock.GetNowTime())), 5.0);
+    EXPECT_EQ(StoredGame().stamina, 530);
+}
+
+TEST_F(ClockServerTest, MaintenanceShowsTheServersDialogAndTheClockStaysWaiting) {
+    mServer.Admin("maintenance", R"({"f":true,"t":"メンテナンス中","m":"終了までお待ちください"})");
+    TimeManager& clock = MakeClock();
+    clock.StartManager();
+    ASSERT_TRUE(StepUntil([&] { return Logged("maintenance: メンテナンス中 / 終了までお待ちください"); }));
+    EXPECT_FALSE(clock.IsRun());
+}
+
+TEST_F(ClockServerTest, NoServerEndsInTheNetworkErrorDialog) {
+    mServer.Stop();
+    TimeManager& clock = MakeClock();
+    clock.StartManager();
+    ASSERT_TRUE(StepUntil([&] { return Logged("maintenance: LABEL_ERROR / DESC_NETWORK_ERROR"); }));
     EXPECT_FALSE(clock.IsRun());
 }
 
