@@ -1,9 +1,11 @@
+#include "app/startup/StartupComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/FrontEnd.h"
 #include "engine/render/Window.h"
 
@@ -19,6 +21,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string scene = "First";
+    std::string settings;
 };
 
 bool TakeValue(const std::string& arg, const char* prefix, std::string& out) {
@@ -57,12 +60,14 @@ int main(int argc, char** argv) {
             } else if (TakeValue(arg, "--language=", value) && IsLanguageName(value)) {
                 // Stands in for the desktop's locale, which says nothing about the player's wish.
                 engine::Application::SetSystemLanguageOverride(value);
+            } else if (TakeValue(arg, "--settings=", value)) {
+                options.settings = value;
             } else {
                 std::fprintf(stderr,
                              "unknown argument %s\n"
                              "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
-                             "[--language=Japanese|English|Korean|Chinese] [--assets=DIR] [--data-dir=DIR] "
-                             "[--files-dir=DIR]\n",
+                             "[--language=Japanese|English|Korean|Chinese] [--settings=FILE] [--assets=DIR] "
+                             "[--data-dir=DIR] [--files-dir=DIR]\n",
                              arg.c_str());
                 return 2;
             }
@@ -74,6 +79,11 @@ int main(int argc, char** argv) {
         // Before the first scene wakes, so its sound manager loads into the device. Headless runs
         // keep the recording null back-end; so does a window on a machine without a sound device.
         if (!options.headless) engine::Audio::OpenDevice();
+        // The deployment settings sit with the player's data unless a file is named.
+        engine::Settings::Load(options.settings.empty()
+                                   ? engine::Paths::PersistentDataPath() / "settings.json"
+                                   : std::filesystem::path(options.settings));
+        RegisterStartupComponents();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);
         if (options.headless) {

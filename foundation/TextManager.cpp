@@ -209,6 +209,7 @@ constexpr std::array<std::string_view, TextManager::KEY_COUNT> KEY_NAMES = {
     "LABEL_VOLUME_CONTROL",
     "LABEL_ERROR",
     "DESC_NETWORK_ERROR",
+    "DESC_DATABASE_ERROR",
     "LABEL_RETRY",
     "LABEL_NOW_RESTART",
     "DESC_INPUT_ID_ERROR",

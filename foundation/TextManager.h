@@ -221,6 +221,7 @@ public:
         LABEL_VOLUME_CONTROL,
         LABEL_ERROR,
         DESC_NETWORK_ERROR,
+        DESC_DATABASE_ERROR,
         LABEL_RETRY,
         LABEL_NOW_RESTART,
         DESC_INPUT_ID_ERROR,
@@ -294,7 +295,7 @@ public:
         LANGUAGE_JAPANESE,
         LANGUAGE_CHINESE,
     };
-    static constexpr int KEY_COUNT = 272;
+    static constexpr int KEY_COUNT = 273;
 
     // Loads the table of `lang` unless it is already the loaded one. A language outside ENGLISH
     // to CHINESE throws TextTableError("TextManager Init failed."); so do a missing asset, a line

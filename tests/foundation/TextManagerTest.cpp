@@ -124,7 +124,7 @@ TEST_F(TextTable, UnknownLanguageAndMissingTableFail) {
 }
 
 TEST(TextManagerKeys, NamesFollowTheEnumeration) {
-    EXPECT_EQ(TextManager::KeyNames().size(), 272u);
+    EXPECT_EQ(TextManager::KeyNames().size(), 273u);
     EXPECT_EQ(TextManager::KeyName(TextManager::KEY::APP_NAME), "APP_NAME");
     EXPECT_EQ(TextManager::KeyName(TextManager::KEY::LABEL_WAUT_A_MINITES), "LABEL_WAUT_A_MINITES");
     EXPECT_EQ(TextManager::KeyName(TextManager::KEY::LAVEL_CREATEABLE_CHARACTER_LEVEL),

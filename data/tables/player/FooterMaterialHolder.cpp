@@ -20,9 +20,8 @@ void FooterMaterialHolder::Init() {
     if (table == nullptr) {
         throw engine::GameError("FooterMaterialHolder::Init before the database is open");
     }
-    if (holder.mTable != nullptr && holder.mTable != table) {
-        holder.mTable->SetMaterialSink(nullptr);
-    }
+    // The table of an earlier open may be gone with its database: it is never touched again (the
+    // holder outlives every table, so a sink left on an old one never dangles).
     table->SetMaterialSink(&holder);
     holder.mTable = table;
     table->InitCache();

@@ -1,0 +1,131 @@
+#include "tests/app/startup/StartupFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <nlohmann/json.hpp>
+
+#include "app/startup/FirstStartChain.h"
+#include "app/startup/StartupComponents.h"
+#include "app/startup/StartupServices.h"
+#include "data/MyDatabase.h"
+#include "data/save/UserData.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioBackend.h"
+#include "engine/platform/NullAudioBackend.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Wav.h"
+#include "engine/ui/UiHarness.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DateTime.h"
+#include "foundation/SceneSingleton.h"
+#include "foundation/TextManager.h"
+#include "model/clock/TimeManager.h"
+
+namespace startuptest {
+namespace {
+
+std::string SilentWav() {
+    engine::WavData data;
+    data.sampleRate = 8000;
+    data.channels = 1;
+    data.samples.assign(80, 0);
+    auto bytes = engine::Wav::Encode(data);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+engine::NullAudioBackend& Null() { return dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Backend()); }
+
+} // namespace
+
+void StartupFixture::SetUp() {
+    EngineFixture::SetUp();
+    mScenes.clear();
+    engine::Audio::UseNull();
+    SceneSingleton<AudioManager>::Reset();
+    StartupServices::Reset();
+    TimeManager::SetNoticeSource(nullptr);
+    MyDatabase::Instance().CloseTables();
+    UserData::Clear();
+    engine::Application::Reset();
+    engine::Application::SetSystemLanguageOverride(engine::Application::LANGUAGE_JAPANESE);
+    FirstStartChain::SetStarter(nullptr);
+    const std::string wav = SilentWav();
+    for (const char* name :
+         {"sound_start", "sound_button", "sound_cancel", "sound_taiko_1", "sound_hyoushigi", "sound_announce",
+          "sound_lock", "sound_cashregister", "sound_success", "sound_failed", "sound_popup", "sound_pinpon",
+          "sound_disappearance", "sound_battle_000", "sound_battle_008", "sound_battle_009", "sound_heal_1",
+          "sound_encounting", "sound_levelup"})
+        Env().WriteAsset(std::string("Audios/") + name + ".wav", wav);
+    mServer = std::make_unique<testsupport::LoopbackHttpServer>();
+    engine::Settings::SetForTest({{"serverBaseUrl", mServer->BaseUrl()},
+                                  {"storePageUrl", "https://example.net/store"},
+                                  {"saveDataKey", "abcdefghijklmnopqrstuvwxyz012345"},
+                                  {"saveDataIv", "abcdefghijklmnop"},
+                                  {"registrationPass", "abcdefgh"}});
+    RegisterStartupComponents();
+}
+
+void StartupFixture::TearDown() {
+    EngineFixture::TearDown();
+    mServer.reset();
+    MyDatabase::Instance().CloseTables();
+    SceneSingleton<AudioManager>::Reset();
+    StartupServices::Reset();
+    TimeManager::SetNoticeSource(nullptr);
+    FirstStartChain::SetStarter(nullptr);
+    engine::Settings::Reset();
+    engine::Application::Reset();
+    engine::Audio::UseNull();
+    UserData::Clear();
+}
+
+void StartupFixture::ServeNotice(bool maintenance, const std::string& link, const std::string& versions) {
+    nlohmann::json notice = {
+        {"f", maintenance}, {"t", "メンテナンス中"},      {"m", "ただいまメンテナンス中です。"},
+        {"u", link},        {"d", "2026-12-27 09:00:00"}, {"v", nlohmann::json::parse(versions)}};
+    Server().Serve("/resources/maintenanceinfo_android.php", notice.dump());
+}
+
+void StartupFixture::Boot() {
+    engine::SceneManager::LoadScene("First");
+    StepOne();
+}
+
+void StartupFixture::StepOne() {
+    Step();
+    const std::string& now = engine::SceneManager::GetActiveSceneName();
+    if (mScenes.empty() || mScenes.back() != now) mScenes.push_back(now);
+}
+
+bool StartupFixture::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        StepOne();
+        if (done()) return true;
+        // Replies come from the server's own thread: give it a moment between frames.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+bool StartupFixture::RunUntilScene(const std::string& scene, int limit) {
+    return RunUntil([&] { return engine::SceneManager::GetActiveSceneName() == scene; }, limit);
+}
+
+std::vector<std::string> StartupFixture::PlayedSounds() const {
+    std::vector<std::string> names;
+    for (const auto& played : Null().Played())
+        names.push_back(played.name);
+    return names;
+}
+
+void StartupFixture::ClearPlayedSounds() { Null().ClearPlayed(); }
+
+bool StartupFixture::TextShown(const std::string& text) const {
+    return engine::UiHarness::FindByText(text) != nullptr;
+}
+
+void StartupFixture::TapText(const std::string& text) { engine::UiHarness::TapText(text); }
+
+} // namespace startuptest

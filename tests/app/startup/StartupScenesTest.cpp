@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/startup/AppFinishDialogManager.h"
+#include "app/startup/FirstStartChain.h"
+#include "app/startup/OpeningCtr.h"
+#include "app/startup/StartupServices.h"
+#include "data/MyDatabase.h"
+#include "data/tables/player/GameTransactionTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/UiHarness.h"
+#include "foundation/BaseBehaviour.h"
+#include "foundation/TextManager.h"
+#include "tests/app/startup/StartupFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SceneManager;
+using engine::UiHarness;
+
+using StartupRun = startuptest::StartupFixture;
+
+// Names the character, as the first-start chain does at its end.
+void NameTheCharacterOnFinish() {
+    FirstStartChain::SetStarter(
+        [](BaseBehaviour&, engine::GameObject&, FirstStartDialogEventListener& listener) {
+            MyDatabase::Instance().GetGameTransactionTable()->GetData().name = "リナ";
+            MyDatabase::Instance().GetGameTransactionTable()->Update();
+            listener.OnFinish();
+        });
+}
+
+TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
+    ServeNotice(false);
+    NameTheCharacterOnFinish();
+    Boot();
+    ASSERT_TRUE(RunUntilScene("MainMenu", 1200));
+    EXPECT_EQ(ScenesSeen(), (std::vector<std::string>{"First", "Second", "Opening", "Title", "MainMenu"}));
+    EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
+    // The notice was asked for once: the clock's first start took the kept one.
+    EXPECT_EQ(Server().CountOf("/resources/maintenanceinfo_android.php"), 1);
+    // The opening played its five drum beats and the clappers, in that order.
+    const std::vector<std::string> sounds = PlayedSounds();
+    const std::vector<std::string> opening(sounds.begin(),
+                                           sounds.begin() + std::min<size_t>(6, sounds.size()));
+    EXPECT_EQ(opening, (std::vector<std::string>{"sound_taiko_1", "sound_taiko_1", "sound_taiko_1",
+                                                 "sound_taiko_1", "sound_taiko_1", "sound_hyoushigi"}));
+    EXPECT_EQ(ExceptionCount(), 0);
+}
+
+TEST_F(StartupRun, MaintenanceStopsBeforeTheDatabase) {
+    struct Case {
+        std::string link;
+        std::vector<std::string> buttons;
+    };
+    for (const Case& c :
+         {Case{"", {"終了する"}}, Case{"https://example.net/news", {"詳細を見る", "終了する"}}}) {
+        SCOPED_TRACE(c.link);
+        TearDown();
+        SetUp();
+        ServeNotice(true, c.link);
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return TextShown("ただいまメンテナンス中です。"); }));
+        StepFrames(30);
+        EXPECT_TRUE(TextShown("メンテナンス中"));
+        for (const std::string& button : c.buttons)
+            EXPECT_TRUE(TextShown(button)) << button;
+        EXPECT_EQ(TextShown("詳細を見る"), !c.link.empty());
+        EXPECT_FALSE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), "First");
+    }
+}
+
+TEST_F(StartupRun, UnreachableNoticeAsksThreeTimesThenOffersOnlyToQuit) {
+    Server().Serve("/resources/maintenanceinfo_android.php", "<html>busy</html>", 503);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return TextShown("エラー"); }));
+    StepFrames(30);
+    EXPECT_EQ(Server().CountOf("/resources/maintenanceinfo_android.php"), 3);
+    EXPECT_TRUE(TextShown("通信に失敗しました。\n電波の良い場所で、もう一度お試しください。"));
+    TapText("終了する");
+    Step();
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    EXPECT_TRUE(RunUntil([] { return engine::Application::IsQuitRequested(); }, 10));
+    EXPECT_FALSE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
+}
+
+// Restricted mode is decided once from the device language and the notice's version list.
+TEST_F(StartupRun, RestrictedModeFollowsLanguageAndVersionList) {
+    struct Case {
+        const char* language;
+        const char* versions;
+        bool restricted;
+    };
+    for (const Case& c : {Case{"Japanese", "[]", false}, Case{"Japanese", "[5, 6]", true},
+                          Case{"Japanese", "[5]", false}, Case{"English", "[]", true}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.versions);
+        TearDown();
+        SetUp();
+        engine::Application::SetSystemLanguageOverride(c.language);
+        ServeNotice(false, "", c.versions);
+        Boot();
+        ASSERT_TRUE(RunUntilScene("Second"));
+        EXPECT_EQ(StartupServices::IsExclusion(), c.restricted);
+    }
+}
+
+class OpeningRun : public startuptest::StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ServeNotice(false);
+        Boot();
+        ASSERT_TRUE(RunUntilScene("Opening"));
+        ClearPlayedSounds();
+    }
+    int Shown() {
+        int shown = 0;
+        for (int i = 1; i <= 6; ++i)
+            if (UiHarness::Get("Canvas/Pictures/Picture" + std::to_string(i)).IsActiveSelf()) ++shown;
+        return shown;
+    }
+    int TitleLoads() {
+        return static_cast<int>(std::count(ScenesSeen().begin(), ScenesSeen().end(), "Title"));
+    }
+};
+
+// The pictures come at 0.5, 1.5, 2.5, 3.5, 4.5 and 6.5 s, the fade at 8.5 s.
+TEST_F(OpeningRun, PicturesFollowTheTimeline) {
+    struct Point {
+        float seconds;
+        int shown;
+    };
+    float elapsed = 1.0f / 60.0f; // the opening's first frame has run
+    for (const Point& p : {Point{0.45f, 0}, Point{0.55f, 1}, Point{1.55f, 2}, Point{4.45f, 4},
+                           Point{4.55f, 5}, Point{6.45f, 5}, Point{6.55f, 6}}) {
+        while (elapsed < p.seconds) {
+            StepOne();
+            elapsed += 1.0f / 60.0f;
+        }
+        EXPECT_EQ(Shown(), p.shown) << p.seconds << " s";
+    }
+    EXPECT_EQ(PlayedSounds().size(), 6u);
+    ASSERT_TRUE(RunUntilScene("Title", 180));
+    EXPECT_EQ(TitleLoads(), 1);
+}
+
+TEST_F(OpeningRun, TapSkipsTheRestAndLeavesOnce) {
+    struct Case {
+        int framesBeforeTap;
+        int shownAtTap;
+    };
+    for (const Case& c : {Case{5, 0}, Case{160, 3}}) {
+        SCOPED_TRACE(c.framesBeforeTap);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.framesBeforeTap; ++i)
+            StepOne();
+        ASSERT_EQ(Shown(), c.shownAtTap);
+        const size_t soundsAtTap = PlayedSounds().size();
+        UiHarness::TapPath("Canvas/Panel");
+        UiHarness::TapPath("Canvas/Panel");
+        StepOne();
+        ASSERT_TRUE(RunUntilScene("Title", 10));
+        StepFrames(600);
+        EXPECT_EQ(PlayedSounds().size(), soundsAtTap);
+        EXPECT_EQ(TitleLoads(), 1);
+    }
+}
+
+class TitleRun : public startuptest::StartupFixture {
+protected:
+    void ToTitle() {
+        ServeNotice(false);
+        Boot();
+        ASSERT_TRUE(RunUntilScene("Opening"));
+        UiHarness::TapPath("Canvas/Panel");
+        ASSERT_TRUE(RunUntilScene("Title"));
+    }
+};
+
+TEST_F(TitleRun, NamedPlayerWaitsForOneTap) {
+    NameTheCharacterOnFinish();
+    // A first run names the character; the second comes back to the title with a name.
+    ToTitle();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    const fs::path kept = Env().Root().parent_path() / (Env().Root().filename().string() + "-kept");
+    fs::copy(engine::Paths::PersistentDataPath(), kept, fs::copy_options::recursive);
+    TearDown();
+    SetUp();
+    fs::remove_all(engine::Paths::PersistentDataPath());
+    fs::rename(kept, engine::Paths::PersistentDataPath());
+    ToTitle();
+    StepFrames(5);
+    EXPECT_TRUE(TextShown("データバージョン 2"));
+    EXPECT_TRUE(TextShown("画面をタップしてスタート"));
+    StepFrames(120);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Title");
+    ClearPlayedSounds();
+    UiHarness::TapPath("Canvas/Background");
+    UiHarness::TapPath("Canvas/Background");
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    EXPECT_EQ(PlayedSounds(), (std::vector<std::string>{"sound_start"}));
+}
+
+TEST_F(TitleRun, FirstStartGoesOnWithoutATap) {
+    NameTheCharacterOnFinish();
+    ToTitle();
+    ASSERT_TRUE(RunUntilScene("MainMenu", 30));
+    EXPECT_EQ(MyDatabase::Instance().GetGameTransactionTable()->GetData().name, "リナ");
+}
+
+TEST_F(StartupRun, AppFinishRemovesScreenshotsShowsNoticeAndQuitsAfterATenth) {
+    engine::SceneManager::CreateEmptyScene("Empty");
+    engine::GameObject& host = engine::GameObject::Create("Host");
+    auto& component = host.AddComponent<BaseBehaviour>();
+    const fs::path shots = engine::Paths::PersistentDataPath() / "tmp" / "tweet";
+    fs::create_directories(shots);
+    std::ofstream(shots / "ss_1.png") << "png";
+    TextManager::Init(TextManager::LANGUAGE::JAPANESE);
+    AppFinishDialogManager::AppFinish(component, host);
+    EXPECT_FALSE(fs::exists(shots));
+    StepFrames(2);
+    EXPECT_TRUE(TextShown("しばらくお待ちください…"));
+    Step(0.05f);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    Step(0.06f);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+} // namespace
