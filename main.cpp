@@ -7,6 +7,9 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FrontEnd.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
 
 #include <cstdio>
@@ -22,6 +25,7 @@ struct Options {
     std::string screenshot;
     std::string scene = "First";
     std::string settings;
+    std::string tourDir;
 };
 
 bool TakeValue(const std::string& arg, const char* prefix, std::string& out) {
@@ -39,6 +43,34 @@ bool IsLanguageName(const std::string& name) {
         if (name == known) return true;
     }
     return false;
+}
+
+// Headless run from the first scene to the title: the last frame of every scene passed, and the
+// title once it waits for the start tap, saved as "<n>-<scene>.png" in `dir`. Stops at a quit, or
+// after `limit` frames when that is 0 or more.
+int RunTour(engine::Engine& engine, const std::filesystem::path& dir, int limit) {
+    std::filesystem::create_directories(dir);
+    int index = 0;
+    engine::Bitmap last(engine::UiRenderer::WIDTH, engine::UiRenderer::HEIGHT);
+    auto save = [&](const std::string& scene) {
+        const std::filesystem::path file = dir / (std::to_string(++index) + "-" + scene + ".png");
+        engine::ImageCodec::WritePng(last, file.string());
+        std::printf("  %s\n", file.c_str());
+    };
+    // The title's start picture shows once its requests are done; four seconds is ample here.
+    constexpr int TITLE_FRAMES = 4 * engine::FrontEnd::FRAMES_PER_SECOND;
+    std::string scene;
+    int titleFrames = 0;
+    for (int frame = 0; (limit < 0 || frame < limit) && !engine::Application::IsQuitRequested(); ++frame) {
+        engine.Step(engine::FrontEnd::FRAME_SECONDS);
+        const std::string& now = engine::SceneManager::GetActiveSceneName();
+        if (!scene.empty() && now != scene) save(scene);
+        scene = now;
+        engine::UiRenderer::Render(last);
+        if (scene == "Title" && ++titleFrames == TITLE_FRAMES) break;
+    }
+    save(scene);
+    return 0;
 }
 
 } // namespace
@@ -62,12 +94,15 @@ int main(int argc, char** argv) {
                 engine::Application::SetSystemLanguageOverride(value);
             } else if (TakeValue(arg, "--settings=", value)) {
                 options.settings = value;
+            } else if (TakeValue(arg, "--tour=", value)) {
+                options.headless = true;
+                options.tourDir = value;
             } else {
                 std::fprintf(stderr,
                              "unknown argument %s\n"
                              "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
-                             "[--language=Japanese|English|Korean|Chinese] [--settings=FILE] [--assets=DIR] "
-                             "[--data-dir=DIR] [--files-dir=DIR]\n",
+                             "[--language=Japanese|English|Korean|Chinese] [--settings=FILE] [--tour=DIR] "
+                             "[--assets=DIR] [--data-dir=DIR] [--files-dir=DIR]\n",
                              arg.c_str());
                 return 2;
             }
@@ -86,6 +121,9 @@ int main(int argc, char** argv) {
         RegisterStartupComponents();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);
+        if (!options.tourDir.empty()) {
+            return RunTour(engine, options.tourDir, options.frames);
+        }
         if (options.headless) {
             return engine::FrontEnd::RunHeadless(engine, options.frames, options.screenshot);
         }

@@ -17,6 +17,7 @@
 #include "foundation/Log.h"
 #include "model/clock/TimeManager.h"
 #include "model/combat/CharaStatusHolder.h"
+#include "ui/FadeImageController.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void TitleCtr::OtherInit(bool isAutoStart) {
         return;
     }
     mStartImage->GetGameObject().SetActive(true);
+    mFadeImageController = mStartImage->GetGameObject().GetComponent<FadeImageController>();
+    if (mFadeImageController != nullptr) mFadeImageController->AnimationStart();
     auto& background = mBackground->GetGameObject();
     auto* trigger = background.GetComponent<engine::EventTrigger>();
     if (trigger == nullptr) trigger = &background.AddComponent<engine::EventTrigger>();

@@ -12,6 +12,7 @@ class GameObject;
 class Image;
 class Text;
 } // namespace engine
+class FadeImageController;
 
 // The title: plays the title music, shows the data version, settles what must happen before play
 // (a first start names the character), builds the character's status and the material cache, and
@@ -45,6 +46,7 @@ private:
     engine::Image* mBackground = nullptr;
     engine::Image* mStartImage = nullptr;
     engine::Text* mDataVersionLabel = nullptr;
+    FadeImageController* mFadeImageController = nullptr;
     bool mIsGetCompensationFinish = false;
     bool mIsStart = false;
 };

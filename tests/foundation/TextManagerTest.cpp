@@ -130,7 +130,7 @@ TEST(TextManagerKeys, NamesFollowTheEnumeration) {
     EXPECT_EQ(TextManager::KeyName(TextManager::KEY::LAVEL_CREATEABLE_CHARACTER_LEVEL),
               "LAVEL_CREATEABLE_CHARACTER_LEVEL");
     EXPECT_EQ(TextManager::KeyName(TextManager::KEY::LANGUAGE_CHINESE), "LANGUAGE_CHINESE");
-    EXPECT_EQ(static_cast<int>(TextManager::KEY::LANGUAGE_CHINESE), 271);
+    EXPECT_EQ(static_cast<int>(TextManager::KEY::LANGUAGE_CHINESE), 272);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/AssetCheck.h"
 #include "engine/ui/UiHarness.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/TextManager.h"
@@ -37,6 +38,11 @@ void NameTheCharacterOnFinish() {
             MyDatabase::Instance().GetGameTransactionTable()->Update();
             listener.OnFinish();
         });
+}
+
+TEST_F(StartupRun, EveryShippedSceneAndTemplateLoads) {
+    for (const auto& problem : engine::AssetCheck::LoadEverything())
+        ADD_FAILURE() << problem.asset << ": " << problem.message;
 }
 
 TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
