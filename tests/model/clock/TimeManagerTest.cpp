@@ -370,6 +370,33 @@ TEST_F(TimeManagerTest, MaintenanceOrAFailedRequestShowsTheDialogAndLeavesTheClo
     EXPECT_EQ(mNotices.mRequests, 1);
 }
 
+TEST_F(TimeManagerTest, AtResumeAFlaggedOrFailedNoticeShowsTheDialogAndCountingStaysStopped) {
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "failed request" : "maintenance flag");
+        mNotices.mDialogs.clear();
+        SetClosed("", 0, 500);
+        TimeManager& clock = RunningClock("2026-05-01 10:00:00");
+        Run(5.0f);
+        Pause();
+        Resume();
+        if (failed) {
+            clock.OnErrorGetJsonData();
+        } else {
+            MaintenanceInfo maintenance = Notice("2026-05-01 10:30:00");
+            maintenance.f = true;
+            maintenance.t = "メンテナンス中";
+            clock.OnFinishGetJsonData(maintenance);
+        }
+        ASSERT_EQ(mNotices.mDialogs.size(), 1u);
+        EXPECT_EQ(mNotices.mDialogs[0].t, failed ? "LABEL_ERROR" : "メンテナンス中");
+        EXPECT_FALSE(clock.IsRun());
+        Run(120.0f);
+        EXPECT_EQ(StoredGame().stamina, 500);
+        engine::Destroy(clock.GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(TimeManagerTest, AnUnreadableServerTimeIsAskedForAgainTwoRealSecondsLater) {
     for (const std::string date : {"", "not a date", "2026-13-01 10:00:00"}) {
         SCOPED_TRACE(date);
