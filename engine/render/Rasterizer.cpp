@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,30 @@ inline void Blend(uint8_t* dst, int r, int g, int b, int a) {
     dst[1] = static_cast<uint8_t>(MulDiv255(g, a) + MulDiv255(dst[1], inv));
     dst[2] = static_cast<uint8_t>(MulDiv255(b, a) + MulDiv255(dst[2], inv));
     dst[3] = static_cast<uint8_t>(a + MulDiv255(dst[3], inv));
+}
+
+// Blend over a run of pixels with one translucent colour: the same arithmetic as Blend, in two
+// uniform passes the compiler vectorises (full-screen backdrops are drawn with it). First every
+// byte is scaled by the remaining share, then the colour's share is added to each pixel as one
+// 32-bit word; a byte never carries into its neighbour, as d * (255 - a) / 255 + c * a / 255 never
+// exceeds 255 with the rounding of MulDiv255.
+void BlendRun(uint8_t* dst, std::size_t count, int r, int g, int b, int a) {
+    const auto inv = static_cast<uint16_t>(255 - a);
+    const std::size_t bytes = count * 4;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto t = static_cast<uint16_t>(dst[i] * inv + 128);
+        dst[i] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+    }
+    const uint8_t share[4] = {static_cast<uint8_t>(MulDiv255(r, a)), static_cast<uint8_t>(MulDiv255(g, a)),
+                              static_cast<uint8_t>(MulDiv255(b, a)), static_cast<uint8_t>(a)};
+    uint32_t add = 0;
+    std::memcpy(&add, share, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        uint32_t px = 0;
+        std::memcpy(&px, dst + i * 4, 4);
+        px += add;
+        std::memcpy(dst + i * 4, &px, 4);
+    }
 }
 
 bool InsideFill(const QuadPaint& paint, float s, float t) {
@@ -149,6 +174,11 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
             FillPixels(
                 row + static_cast<std::size_t>(box.x0) * 4, static_cast<std::size_t>(box.x1 - box.x0),
                 Pixel{static_cast<uint8_t>(cr), static_cast<uint8_t>(cg), static_cast<uint8_t>(cb), 255});
+            continue;
+        }
+        if (axisAligned && !textured && fillAll) {
+            BlendRun(row + static_cast<std::size_t>(box.x0) * 4, static_cast<std::size_t>(box.x1 - box.x0),
+                     cr, cg, cb, ca);
             continue;
         }
         int texRow = 0;
