@@ -12,7 +12,8 @@ class GameObject;
 class SimpleDialogController;
 
 // Collects a message dialog's settings and shows it from "Prefabs/SimpleDialog". Without setters:
-// empty texts, the template's captions, both buttons only sounding and closing.
+// empty texts, the template's captions, both buttons only sounding and closing. Texts may carry
+// colour markup; put what a player typed or a server sent in through engine::RichText::Literal.
 class SimpleDialogBuilder {
 public:
     using Action = std::function<void()>;

@@ -61,9 +61,15 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool interpretMar
     static constexpr std::u32string_view OPEN = U"<color=#";
     static constexpr std::u32string_view CLOSE = U"</color>";
     size_t i = 0;
+    bool literal = false;
     while (i < text.size()) {
         const char32_t c = text[i];
-        if (interpretMarkup && c == U'<') {
+        if (c == LITERAL_BEGIN || c == LITERAL_END) {
+            literal = c == LITERAL_BEGIN;
+            ++i;
+            continue;
+        }
+        if (interpretMarkup && !literal && c == U'<') {
             if (StartsWith(text, i, OPEN)) {
                 const size_t start = i + OPEN.size();
                 const size_t end = text.find(U'>', start);
@@ -91,12 +97,15 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool interpretMar
     return out;
 }
 
+std::string RichText::Literal(std::string_view utf8) {
+    std::u32string text = DecodeUtf8(utf8);
+    std::erase_if(text, [](char32_t c) { return c == LITERAL_BEGIN || c == LITERAL_END; });
+    return EncodeUtf8(std::u32string(1, LITERAL_BEGIN) + text + std::u32string(1, LITERAL_END));
+}
+
 std::string RichText::VisibleText(std::string_view utf8, bool interpretMarkup) {
-    if (!interpretMarkup) {
-        return std::string(utf8);
-    }
     std::u32string visible;
-    for (const StyledChar& c : Parse(utf8, true)) {
+    for (const StyledChar& c : Parse(utf8, interpretMarkup)) {
         visible.push_back(c.codepoint);
     }
     return EncodeUtf8(visible);

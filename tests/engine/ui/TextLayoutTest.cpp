@@ -143,6 +143,20 @@ TEST(TextLayout, MarkupThatIsNotAColourTagIsShownAsTyped) {
     }
 }
 
+TEST(TextLayout, ALiteralSpanShowsTypedMarkupInsideColouredGameText) {
+    const std::string name = "<color=#f00>ボス</color>";
+    const std::string text = "<color=#00ff00>" + RichText::Literal(name) + "</color>さん";
+    EXPECT_EQ(RichText::VisibleText(text, true), name + "さん");
+    const std::vector<StyledChar> chars = RichText::Parse(text, true);
+    ASSERT_FALSE(chars.empty());
+    EXPECT_EQ(chars.front().color, (TagColor{0, 1, 0, 1})) << "the game's own colour still applies";
+    EXPECT_FALSE(chars.back().color.has_value());
+    // A typed span end cannot break out of the literal span.
+    const std::string sneaky = std::string("\xee\x80\x81<color=#f00>x");
+    EXPECT_EQ(RichText::VisibleText(RichText::Literal(sneaky) + "</color>", true), "<color=#f00>x</color>");
+    EXPECT_EQ(RichText::VisibleText(RichText::Literal("a<b>"), false), "a<b>");
+}
+
 TEST(TextLayout, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(RichText::DecodeUtf8("a\xff"
                                    "b\xe3\x81"),
