@@ -91,7 +91,7 @@ protected:
         engine::PreferenceStore::SetFile(mDir / "preferences.json");
         UserData::SetUserId("player-1");
         const std::filesystem::path file = mDir / "gamedata.db";
-        std::filesystem::copy_file(EmptyTablesFile(), file);
+        std::filesystem::copy_file(DatabaseTemplate(), file);
         MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
         TextManager::Reset();
         auto random = std::make_unique<RecordingRandom>();
@@ -117,6 +117,9 @@ protected:
         MyDatabase::Instance().CloseTables();
         engine::PreferenceStore::Reset();
     }
+
+    // The file each test starts from: every table of the game, empty.
+    virtual std::filesystem::path DatabaseTemplate() const { return EmptyTablesFile(); }
 
     static const std::filesystem::path& EmptyTablesFile() {
         static TempDir sDir;
