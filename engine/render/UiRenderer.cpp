@@ -9,6 +9,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
@@ -183,6 +184,17 @@ void UiRenderer::Render(Bitmap& target) {
     TreeDrawer drawer(target);
     for (GameObject* root : UiTree::RootsInDrawOrder()) {
         drawer.DrawObject(*root, UiNodeFrame::Canvas(), 1.0f);
+    }
+    Rasterizer raster(target);
+    const RasterPoint corners[4] = {
+        {0.0f, 0.0f},
+        {static_cast<float>(target.GetWidth()), 0.0f},
+        {static_cast<float>(target.GetWidth()), static_cast<float>(target.GetHeight())},
+        {0.0f, static_cast<float>(target.GetHeight())}};
+    for (const Color& fill : ScreenOverlay::FullScreenFills()) {
+        QuadPaint paint;
+        paint.color = ToRaster(fill, 1.0f);
+        raster.DrawQuad(corners, paint);
     }
 }
 
