@@ -60,7 +60,8 @@ void DebugDisplay::PostMaintenanceInfo(const MaintenanceInfo& data) {
         return;
     }
     if (!data.v || data.v->empty()) return;
-    if (std::find(data.v->begin(), data.v->end(), Define::AppVersion) != data.v->end()) self->mIsExclusion = true;
+    if (std::find(data.v->begin(), data.v->end(), Define::AppVersion) != data.v->end())
+        self->mIsExclusion = true;
 }
 
 std::optional<MaintenanceInfo> DebugDisplay::GetMaintenanceInfo() {

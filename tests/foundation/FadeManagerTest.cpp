@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Stopwatch.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Text.h"
