@@ -1,8 +1,13 @@
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/UiHarness.h"
 #include "foundation/DateTime.h"
+#include "foundation/SceneSingleton.h"
+#include "foundation/TextManager.h"
 #include "model/clock/TimeManager.h"
 #include "tests/model/clock/ClockFixture.h"
 #include "tests/support/DevServer.h"
+#include "ui/DebugDisplay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +28,15 @@ protected:
         ClockTest::SetUp();
         TimeManager::SetNoticeSource(nullptr);
         engine::Settings::SetForTest({{engine::Settings::SERVER_BASE_URL, mServer.BaseUrl()}});
+        // The first scene's overlay, on whose panel the maintenance dialog shows.
+        SceneSingleton<DebugDisplay>::Reset();
+        engine::SceneManager::LoadScene("First");
+        Step();
     }
     void TearDown() override {
         engine::Settings::Reset();
         ClockTest::TearDown();
+        SceneSingleton<DebugDisplay>::Reset();
     }
 
     static DateTime ServerNow() {
@@ -44,14 +54,7 @@ protected:
         return done();
     }
 
-    bool Logged(const std::string& text) {
-        for (const engine::LogEntry& entry : Env().Logs()) {
-            if (entry.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool Shown(const std::string& text) { return engine::UiHarness::FindByText(text) != nullptr; }
 
     DevServer mServer;
 };
@@ -72,7 +75,7 @@ TEST_F(ClockServerTest, MaintenanceShowsTheServersDialogAndTheClockStaysWaiting)
     mServer.Admin("maintenance", R"({"f":true,"t":"メンテナンス中","m":"終了までお待ちください"})");
     TimeManager& clock = MakeClock();
     clock.StartManager();
-    ASSERT_TRUE(StepUntil([&] { return Logged("maintenance: メンテナンス中 / 終了までお待ちください"); }));
+    ASSERT_TRUE(StepUntil([&] { return Shown("メンテナンス中") && Shown("終了までお待ちください"); }));
     EXPECT_FALSE(clock.IsRun());
 }
 
@@ -80,7 +83,10 @@ TEST_F(ClockServerTest, NoServerEndsInTheNetworkErrorDialog) {
     mServer.Stop();
     TimeManager& clock = MakeClock();
     clock.StartManager();
-    ASSERT_TRUE(StepUntil([&] { return Logged("maintenance: LABEL_ERROR / DESC_NETWORK_ERROR"); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Shown(TextManager::Get(TextManager::KEY::LABEL_ERROR)) &&
+               Shown(TextManager::Get(TextManager::KEY::DESC_NETWORK_ERROR));
+    }));
     EXPECT_FALSE(clock.IsRun());
 }
 
