@@ -18,6 +18,7 @@
 #include "foundation/IAppFinishDialogManager.h"
 #include "foundation/SceneSingleton.h"
 #include "foundation/TextManager.h"
+#include "tests/support/ShippedScene.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
     std::vector<std::pair<BaseBehaviour*, engine::GameObject*>> calls;
 };
 
-// The shipped first scene's persistent objects (the overlay among them), loaded as the game does.
+// The shipped first scene's persistent objects (the overlay among them), without its controller.
 class DebugDisplayTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
@@ -58,7 +59,9 @@ protected:
         SceneSingleton<BlinkManager>::Reset();
     }
     void LoadFirstScene() {
-        engine::SceneManager::LoadScene("First");
+        testsupport::WriteShippedObjects(
+            Env(), "First", {"AudioManager", "FadeManager", "BlinkManager", "DebugDisplay"}, "FirstServices");
+        engine::SceneManager::LoadScene("FirstServices");
         Step();
         ASSERT_NE(DebugDisplay::Instance(), nullptr);
     }
@@ -126,7 +129,7 @@ TEST_F(DebugDisplayTest, TheNoticeIsHandedOutOnce) {
 TEST_F(DebugDisplayTest, TheOverlayOutlivesSceneLoadsAndCopiesGiveWay) {
     DebugDisplay* first = DebugDisplay::Instance();
     DebugDisplay::PostMaintenanceInfo(Notice(std::nullopt));
-    engine::SceneManager::LoadScene("First"); // a later scene bringing the same objects along
+    engine::SceneManager::LoadScene("FirstServices"); // a later scene bringing the same objects along
     StepFrames(2);
     EXPECT_EQ(DebugDisplay::Instance(), first);
     int overlays = 0;

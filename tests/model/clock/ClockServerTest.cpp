@@ -7,6 +7,7 @@
 #include "model/clock/TimeManager.h"
 #include "tests/model/clock/ClockFixture.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/ShippedScene.h"
 #include "ui/DebugDisplay.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,8 @@ protected:
         engine::Settings::SetForTest({{engine::Settings::SERVER_BASE_URL, mServer.BaseUrl()}});
         // The first scene's overlay, on whose panel the maintenance dialog shows.
         SceneSingleton<DebugDisplay>::Reset();
-        engine::SceneManager::LoadScene("First");
+        testsupport::WriteShippedObjects(Env(), "First", {"DebugDisplay"}, "Overlay");
+        engine::SceneManager::LoadScene("Overlay");
         Step();
     }
     void TearDown() override {
