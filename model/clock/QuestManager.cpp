@@ -39,10 +39,12 @@ Table& Require(Table* table, const char* name) {
     return *table;
 }
 
+// While a resumed clock waits for the server, its time is the moment it stopped; only a clock
+// that has never had the server time has none to give.
 DateTime Now() {
     TimeManager* clock = TimeManager::Instance();
-    if (clock == nullptr || !clock->IsRun()) {
-        throw engine::GameError("QuestManager: the game clock is not running");
+    if (clock == nullptr || (!clock->IsRun() && clock->GetNowTime() == DateTime::MinValue)) {
+        throw engine::GameError("QuestManager: the game clock has no time yet");
     }
     return clock->GetNowTime();
 }

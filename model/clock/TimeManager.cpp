@@ -122,6 +122,9 @@ void TimeManager::StartManager() {
         return;
     }
     mRetry.Stop();
+    // Until the server answers, the present is the moment the clock last stopped, not the start
+    // of the run before it.
+    mAppStartTime = GetNowTime();
     mPlayTimeSeconds = 0;
     mElapsedSeconds = 0;
     mIsGetStartTime = false;

@@ -49,6 +49,8 @@ public:
     void StopManager();
     // The server time has arrived and counting runs.
     bool IsRun() const { return mIsGetStartTime; }
+    // The server time plus the seconds counted since; while a resumed clock waits for the server,
+    // the moment it stopped; DateTime::MinValue before the first server time.
     DateTime GetNowTime() const;
     int64_t GetLatestPlayTime() const { return mPlayTimeSeconds; }
     std::string GetDayString() const;

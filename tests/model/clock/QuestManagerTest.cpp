@@ -327,10 +327,24 @@ TEST_F(QuestManagerTest, RandomQuestDataFaultsEndTheStep) {
     }
 }
 
-TEST_F(QuestManagerTest, ScenarioQuestsNeedARunningClock) {
+TEST_F(QuestManagerTest, ScenarioQuestsTakeTheTimeOfAResumedClockAndNeedOneThatHadTheServerTime) {
+    Game().level = 35;
+    // Stopped at 10:00:30 and waiting for the server again after the resume.
+    Run(30.0f);
+    Env().Engine().SetApplicationPaused(true);
+    Env().Engine().SetApplicationPaused(false);
+    ASSERT_FALSE(mClock->IsRun());
+    mRandom->Push(0).Push(0);
+    QuestManager::CheckNewQuest();
+    ASSERT_EQ(Offers().size(), 1u);
+    EXPECT_EQ(Offers()[0].occerDate, "2026-05-01 10:00:30");
+
+    Db().ExecuteNonQuery("DELETE FROM QuestClearTransaction;");
+    Db().ExecuteNonQuery("DELETE FROM QuestTransaction;");
     engine::Destroy(mClock->GetGameObject());
     Step();
-    Game().level = 35;
+    EXPECT_THROW(QuestManager::CheckNewQuest(), engine::GameError);
+    MakeClock().StartManager(); // never answered
     EXPECT_THROW(QuestManager::CheckNewQuest(), engine::GameError);
     EXPECT_TRUE(Offers().empty());
 }

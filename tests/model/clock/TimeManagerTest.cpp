@@ -308,6 +308,7 @@ TEST_F(TimeManagerTest, FirstStartTakesTheKeptNoticeAndLaterStartsAskTheServer) 
     Resume();
     EXPECT_FALSE(clock.IsRun());
     EXPECT_EQ(mNotices.mRequests, 1);
+    EXPECT_EQ(clock.GetNowTime().ToString(TimeManager::TIME_MANAGE_FORMAT), "2026-05-01 10:10:30");
     // 2 minutes 40 seconds later, with 30 seconds carried: 3 minutes booked, 10 seconds carried.
     Answer("2026-05-01 10:13:10");
     EXPECT_TRUE(clock.IsRun());
