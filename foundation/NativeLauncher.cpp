@@ -8,3 +8,7 @@ NativeLauncher& NativeLauncher::Instance() {
 }
 
 bool NativeLauncher::OpenWebPage(std::string_view url) { return engine::Application::OpenUrl(url); }
+
+bool NativeLauncher::OpenDataFolder(const std::filesystem::path& folder) {
+    return engine::Application::OpenDataFolder(folder);
+}

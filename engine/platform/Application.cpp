@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameError.h"
+#include "engine/platform/Paths.h"
 
 extern char** environ;
 
@@ -51,6 +52,17 @@ bool SpawnDetached(const std::vector<std::string>& args) {
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
+}
+
+// Through the test's recorder when one is installed.
+bool Launch(const std::vector<std::string>& argv) {
+    Application::Launcher launcher;
+    {
+        State& s = GetState();
+        std::lock_guard lock(s.mutex);
+        launcher = s.launcher;
+    }
+    return launcher ? launcher(argv) : SpawnDetached(argv);
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -137,14 +149,40 @@ bool Application::OpenUrl(std::string_view url) {
         Debug::LogError("OpenUrl ignored an address that is not a plain http or https address");
         return false;
     }
-    Launcher launcher;
-    {
-        State& s = GetState();
-        std::lock_guard lock(s.mutex);
-        launcher = s.launcher;
+    return Launch({"xdg-open", std::string(url)});
+}
+
+bool Application::OpenDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(Paths::PersistentDataPath(), ec);
+    if (ec) {
+        Debug::LogError("OpenDataFolder: the data directory cannot be resolved");
+        return false;
     }
-    std::vector<std::string> argv{"xdg-open", std::string(url)};
-    return launcher ? launcher(argv) : SpawnDetached(argv);
+    // Resolving every link and ".." first means the check below sees where the folder really is.
+    const std::filesystem::path resolved = std::filesystem::canonical(folder, ec);
+    if (ec || !std::filesystem::is_directory(resolved, ec)) {
+        Debug::LogError("OpenDataFolder ignored a path that is not an existing folder");
+        return false;
+    }
+    const std::filesystem::path inside = resolved.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") {
+        Debug::LogError("OpenDataFolder ignored a folder outside the app's data directory");
+        return false;
+    }
+    std::string url = "file://";
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    for (char c : resolved.string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += c;
+        } else {
+            url += '%';
+            url += HEX[u >> 4];
+            url += HEX[u & 0x0F];
+        }
+    }
+    return Launch({"xdg-open", url});
 }
 
 void Application::SetLauncher(Launcher launcher) {

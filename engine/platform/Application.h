@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ public:
     // Returns whether the launcher was started.
     static bool OpenUrl(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
+
+    // Opens a folder of the app's own data (the persistent data directory or a folder inside it) in
+    // the desktop's file manager: "xdg-open" with a percent-encoded file: address of the resolved
+    // folder, started without a shell. A file, a missing folder, or a folder that resolves (through
+    // "..", or a link) to somewhere outside the data directory is logged (without the path) and
+    // ignored. Returns whether the launcher was started.
+    static bool OpenDataFolder(const std::filesystem::path& folder);
 
     // Starts a program from an argument vector (argv[0] looked up in PATH); false on failure.
     // Tests install a recorder so no browser starts; nullptr restores the real launcher.

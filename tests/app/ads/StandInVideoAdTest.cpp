@@ -6,15 +6,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiHarness.h"
 #include "engine/ui/UiTree.h"
+#include "tests/app/AppScreenshot.h"
 #include "tests/app/ads/RecordingAdListener.h"
 #include "tests/support/EngineFixture.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,12 +65,6 @@ protected:
         return UiHarness::Get(std::string(OVERLAY) + "/" + child).IsActiveSelf();
     }
 
-    static void KeepScreenshot(const char* name) {
-        if (const char* dir = std::getenv("UI_SCREENSHOT_DIR")) {
-            engine::UiRenderer::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
-
     RecordingAdListener* mListener = nullptr;
 };
 
@@ -93,7 +86,7 @@ TEST_F(StandInVideoAdTest, WatchedToTheEndGrantsTheRewardThenClosesOnTap) {
     UiHarness::Tap(engine::Vector2{360, 900});
     Watch(1.5f);
     EXPECT_EQ(Countdown(), "報酬獲得まで あと 4 秒");
-    KeepScreenshot("VideoAdOverlay_countdown");
+    apptest::Screenshot("VideoAdOverlay_countdown");
     Watch(3.4f);
     EXPECT_EQ(Countdown(), "報酬獲得まで あと 1 秒");
     EXPECT_TRUE(mListener->heard.empty());
@@ -102,7 +95,7 @@ TEST_F(StandInVideoAdTest, WatchedToTheEndGrantsTheRewardThenClosesOnTap) {
     EXPECT_EQ(Countdown(), VideoAdOverlayController::COUNTDOWN_DONE);
     EXPECT_FALSE(IsActive("SkipButton"));
     EXPECT_TRUE(IsActive("CloseButton"));
-    KeepScreenshot("VideoAdOverlay_watched");
+    apptest::Screenshot("VideoAdOverlay_watched");
     Step();
     EXPECT_EQ(mListener->heard, std::vector<std::string>{"rewarded:0:1"});
 

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <thread>
 
 #include "engine/core/GameError.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
 
@@ -180,6 +182,46 @@ TEST_F(ApplicationTest, OnlyHttpAndHttpsAddressesAreOpened) {
             }
         }
     }
+}
+
+TEST_F(ApplicationTest, OnlyFoldersInsideTheDataDirectoryAreOpened) {
+    TempDir tmp;
+    const std::filesystem::path data = tmp / "data";
+    std::filesystem::create_directories(data / "tmp" / "tweet #1");
+    std::filesystem::create_directories(tmp / "elsewhere");
+    Files::WriteAllTextAtomic(data / "tmp" / "file.txt", "x");
+    std::filesystem::create_directory_symlink(tmp / "elsewhere", data / "link");
+    engine::Paths::SetPersistentDataPath(data);
+    const std::string resolvedData = std::filesystem::canonical(data).string();
+
+    struct Case {
+        std::filesystem::path folder;
+        std::string url; // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {data / "tmp" / "tweet #1", "file://" + resolvedData + "/tmp/tweet%20%231"},
+        {data / "tmp" / ".." / "tmp", "file://" + resolvedData + "/tmp"},
+        {data, "file://" + resolvedData},
+        {data / "tmp" / "file.txt", ""},
+        {data / "missing", ""},
+        {data / ".." / "elsewhere", ""},
+        {data / "link", ""},
+        {"/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        mLaunched.clear();
+        LogCapture log;
+        EXPECT_EQ(Application::OpenDataFolder(c.folder), !c.url.empty()) << c.folder;
+        if (!c.url.empty()) {
+            EXPECT_EQ(mLaunched, (std::vector<std::vector<std::string>>{{"xdg-open", c.url}})) << c.folder;
+        } else {
+            EXPECT_TRUE(mLaunched.empty()) << c.folder;
+            EXPECT_EQ(log.Count(engine::LogKind::Error), 1) << c.folder;
+            EXPECT_FALSE(log.AnyContains(tmp.Path().string())) << c.folder;
+        }
+    }
+    engine::Paths::Reset();
 }
 
 TEST_F(ApplicationTest, RealLauncherPassesTheAddressAsOneArgumentWithoutAShell) {
