@@ -1,6 +1,7 @@
 #include "app/share/TweetManager.h"
 
 #include "app/share/DesktopShareSheet.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Files.h"
@@ -15,6 +16,8 @@
 
 #include <exception>
 #include <utility>
+
+ENGINE_REGISTER_COMPONENT(TweetManager);
 
 namespace {
 
