@@ -94,8 +94,12 @@ public:
         game.questDate = "20260501";
         game.questTimezoneFlgs = "0.0.0";
         MyDatabase::Instance().GetGameTransactionTable()->Update();
-        MyDatabase::Instance().GetDb()->ExecuteNonQuery("DELETE FROM QuestTransaction WHERE occerDate = ?;",
-                                                        {std::string("2026-05-02 00:00:00")});
+        RemoveDayOffers();
+    }
+
+    void RemoveDayOffers() {
+        MyDatabase::Instance().GetDb()->ExecuteNonQuery(
+            "DELETE FROM QuestTransaction WHERE occerDate LIKE ?;", {std::string("2026-05-02%")});
     }
 
     void ResumeAt(const std::string& now) {
@@ -184,7 +188,7 @@ private:
                 offer.bossId = 1;
                 offer.dungeonSubId = 1;
                 offer.occerDate = "2026-05-01 16:00:00";
-                offer.finishDate = "2026-05-02 04:00:00";
+                offer.finishDate = "2026-05-09 04:00:00";
                 offers.push_back(offer);
             }
         }
@@ -212,6 +216,27 @@ void BM_DayChangeAtResume(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DayChangeAtResume)->Unit(benchmark::kMillisecond);
+
+// A whole day of bands: the resume past midnight (reset and band 0), then resumes at 08:00:30 and
+// 16:00:30, each drawing and writing three random quests.
+void BM_DayOfThreeBands(benchmark::State& state) {
+    ClockBench bench;
+    bench.ResumeAt("2026-05-01 23:00:00");
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.CloseBeforeMidnight();
+        state.ResumeTiming();
+        bench.ResumeAt("2026-05-02 00:00:30");
+        bench.Clock().OnApplicationPause(true);
+        bench.ResumeAt("2026-05-02 08:00:30");
+        bench.Clock().OnApplicationPause(true);
+        bench.ResumeAt("2026-05-02 16:00:30");
+        state.PauseTiming();
+        bench.RemoveDayOffers();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DayOfThreeBands)->Unit(benchmark::kMillisecond);
 
 // The main menu's scenario walk over 40 cleared dungeons (nothing left to open).
 void BM_CheckNewQuest(benchmark::State& state) {
