@@ -190,16 +190,19 @@ TEST_F(MyVideoAdTest, ADestroyedListenerHearsNothing) {
 }
 
 TEST_F(MyVideoAdTest, ANewRequestReplacesAnUnfinishedOne) {
-    FakeVideoAdProvider& fake = UseScript({Fake::Watched(), Fake::ClosedEarly()});
+    FakeVideoAdProvider& fake =
+        UseScript({Fake::Watched(), Fake::Fails("a"), Fake::Fails("b"), Fake::Fails("c"), Fake::Watched()});
     RecordingAdListener& first = NewListener("First");
     RecordingAdListener& second = NewListener("Second");
     MyVideoAd::Instance().LoadRewardStamina(first);
     fake.WaitIdle(); // the first ad's "loaded" waits in the hand-over queue
     MyVideoAd::Instance().LoadRewardSozaiDungeon(second);
     Settle();
+    // The first ad's late "loaded" neither shows anything nor cuts the second request's tries short.
     EXPECT_TRUE(first.heard.empty());
-    EXPECT_EQ(second.heard, std::vector<std::string>{"closed"});
-    EXPECT_EQ(fake.shows, 1);
+    EXPECT_EQ(second.heard, std::vector<std::string>{"failed:c"});
+    EXPECT_EQ(fake.shows, 0);
+    EXPECT_EQ(fake.loads.size(), 4u);
 }
 
 TEST_F(MyVideoAdTest, AKindWithoutAUnitIdFailsInALaterFrameWithoutAskingTheNetwork) {
