@@ -46,7 +46,7 @@ bool IsLanguageName(const std::string& name) {
 }
 
 // Headless run from the first scene to the title: the last frame of every scene passed, and the
-// title once it waits for the start tap, saved as "<n>-<scene>.png" in `dir`. Stops at a quit, or
+// title (or the scene a first start goes on to) four seconds after the title began, saved as "<n>-<scene>.png" in `dir`. Stops at a quit, or
 // after `limit` frames when that is 0 or more.
 int RunTour(engine::Engine& engine, const std::filesystem::path& dir, int limit) {
     std::filesystem::create_directories(dir);
@@ -56,18 +56,22 @@ int RunTour(engine::Engine& engine, const std::filesystem::path& dir, int limit)
         const std::filesystem::path file = dir / (std::to_string(++index) + "-" + scene + ".png");
         engine::ImageCodec::WritePng(last, file.string());
         std::printf("  %s\n", file.c_str());
+        std::fflush(stdout);
     };
-    // The title's start picture shows once its requests are done; four seconds is ample here.
+    // The title's start picture shows once its requests are done; four seconds is ample here. A
+    // first start goes on by itself, so the tour ends in whatever scene follows then.
     constexpr int TITLE_FRAMES = 4 * engine::FrontEnd::FRAMES_PER_SECOND;
     std::string scene;
     int titleFrames = 0;
+    bool titleReached = false;
     for (int frame = 0; (limit < 0 || frame < limit) && !engine::Application::IsQuitRequested(); ++frame) {
         engine.Step(engine::FrontEnd::FRAME_SECONDS);
         const std::string& now = engine::SceneManager::GetActiveSceneName();
         if (!scene.empty() && now != scene) save(scene);
         scene = now;
         engine::UiRenderer::Render(last);
-        if (scene == "Title" && ++titleFrames == TITLE_FRAMES) break;
+        titleReached = titleReached || scene == "Title";
+        if (titleReached && ++titleFrames == TITLE_FRAMES) break;
     }
     save(scene);
     return 0;
