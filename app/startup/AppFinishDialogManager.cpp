@@ -1,10 +1,9 @@
 #include "app/startup/AppFinishDialogManager.h"
 
+#include "app/share/TweetManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Paths.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/IAppFinishDialogManager.h"
 #include "foundation/TextManager.h"
@@ -46,7 +45,7 @@ void AppFinishDialogManager::Show(BaseBehaviour& component, engine::GameObject& 
 void AppFinishDialogManager::AppFinish(BaseBehaviour& component, engine::GameObject& parent) {
     using Key = TextManager::KEY;
     try {
-        engine::Files::DeleteRecursive(engine::Paths::PersistentDataPath() / TMP_DIR_NAME);
+        TweetManager::DeleteTmpDirectory();
     } catch (const std::exception& e) {
         // A folder that cannot be removed now is emptied at the next start; the quit goes on.
         engine::Debug::LogException(e, "removing the screenshot folder");

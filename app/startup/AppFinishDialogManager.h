@@ -9,9 +9,6 @@ class BaseBehaviour;
 // question, the maintenance dialog, the takeover and first-start choices) goes through AppFinish.
 class AppFinishDialogManager {
 public:
-    // The screenshot folder below the persistent data directory, removed at the quit.
-    static constexpr const char* TMP_DIR_NAME = "tmp/tweet";
-
     // The exit question under `parent`; `component` runs the delayed quit.
     static void Show(BaseBehaviour& component, engine::GameObject& parent);
     // Removes the screenshot folder, shows the "now processing" notice under `parent` and quits

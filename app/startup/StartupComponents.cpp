@@ -1,5 +1,6 @@
 #include "app/startup/StartupComponents.h"
 
+#include "app/share/TweetManager.h"
 #include "app/startup/AppFinishDialogManager.h"
 #include "app/startup/FirstCtr.h"
 #include "app/startup/OpeningCtr.h"
@@ -14,6 +15,7 @@ void RegisterStartupComponents() {
     engine::UiTree::EnsureWidgetsRegistered();
     engine::ComponentRegistry::Register<AudioManager>("AudioManager");
     engine::ComponentRegistry::Register<TimeManager>("TimeManager");
+    engine::ComponentRegistry::Register<TweetManager>("TweetManager");
     engine::ComponentRegistry::Register<FirstCtr>("FirstCtr");
     engine::ComponentRegistry::Register<SecondCtr>("SecondCtr");
     engine::ComponentRegistry::Register<OpeningCtr>("OpeningCtr");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/NullAudioBackend.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Wav.h"
 #include "engine/ui/UiHarness.h"
@@ -97,6 +99,16 @@ void StartupFixture::StepOne() {
     Step();
     const std::string& now = engine::SceneManager::GetActiveSceneName();
     if (mScenes.empty() || mScenes.back() != now) mScenes.push_back(now);
+}
+
+void StartupFixture::RestartKeepingData() {
+    namespace fs = std::filesystem;
+    const fs::path kept = Env().Root().parent_path() / (Env().Root().filename().string() + "-kept");
+    fs::copy(engine::Paths::PersistentDataPath(), kept, fs::copy_options::recursive);
+    TearDown();
+    SetUp();
+    fs::remove_all(engine::Paths::PersistentDataPath());
+    fs::rename(kept, engine::Paths::PersistentDataPath());
 }
 
 bool StartupFixture::RunUntil(const std::function<bool()>& done, int limit) {

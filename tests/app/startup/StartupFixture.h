@@ -33,6 +33,8 @@ protected:
     void TapText(const std::string& text);
 
     void StepOne();
+    // A new engine (as at the next launch) over this run's player data.
+    void RestartKeepingData();
 
 private:
     std::unique_ptr<testsupport::LoopbackHttpServer> mServer;

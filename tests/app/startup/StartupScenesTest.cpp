@@ -11,6 +11,7 @@
 #include "app/startup/OpeningCtr.h"
 #include "app/startup/StartupServices.h"
 #include "data/MyDatabase.h"
+#include "data/save/UserData.h"
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -120,6 +121,40 @@ TEST_F(StartupRun, RestrictedModeFollowsLanguageAndVersionList) {
     }
 }
 
+class MergeRun : public startuptest::StartupFixture {
+protected:
+    // An installed database one version behind the shipped one, as after an app update.
+    void InstallOlderDatabase(const std::string& userId) {
+        ServeNotice(false);
+        Boot();
+        ASSERT_TRUE(RunUntilScene("Second"));
+        RestartKeepingData();
+        ServeNotice(false);
+        UserData::SetDatabaseVersion(UserData::DatabaseVersion() - 1);
+        UserData::SetUserId(userId);
+        UserData::Save();
+    }
+    std::string Label() { return UiHarness::ReadText(UiHarness::Get("Canvas/PercentText")); }
+};
+
+TEST_F(MergeRun, UnregisteredPlayerMergesAtOnceWithProgress) {
+    InstallOlderDatabase("");
+    Boot();
+    std::vector<std::string> labels;
+    ASSERT_TRUE(RunUntil([&] {
+        if (SceneManager::GetActiveSceneName() != "First") return true;
+        const std::string label = Label();
+        if (!label.empty() && (labels.empty() || labels.back() != label)) labels.push_back(label);
+        return false;
+    }));
+    ASSERT_FALSE(labels.empty());
+    // The first table is merged in the frame the merge starts, so "0/36" is never drawn.
+    EXPECT_EQ(labels.front(), "1/36");
+    EXPECT_EQ(labels.back(), "36/36");
+    EXPECT_EQ(labels.size(), 36u);
+    EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "backup.db"));
+}
+
 class OpeningRun : public startuptest::StartupFixture {
 protected:
     void SetUp() override {
@@ -199,12 +234,7 @@ TEST_F(TitleRun, NamedPlayerWaitsForOneTap) {
     // A first run names the character; the second comes back to the title with a name.
     ToTitle();
     ASSERT_TRUE(RunUntilScene("MainMenu"));
-    const fs::path kept = Env().Root().parent_path() / (Env().Root().filename().string() + "-kept");
-    fs::copy(engine::Paths::PersistentDataPath(), kept, fs::copy_options::recursive);
-    TearDown();
-    SetUp();
-    fs::remove_all(engine::Paths::PersistentDataPath());
-    fs::rename(kept, engine::Paths::PersistentDataPath());
+    RestartKeepingData();
     ToTitle();
     StepFrames(5);
     EXPECT_TRUE(TextShown("データバージョン 2"));
