@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/startup/StartupServices.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "foundation/HttpGetMaintenanceInfoHelper.h"
 #include "foundation/Log.h"
 #include "foundation/TextManager.h"
+#include "ui/DebugDisplay.h"
 #include "ui/SimpleDialogBuilder.h"
 
 namespace {
@@ -45,10 +45,10 @@ void FirstCtr::Start() {
 
 void FirstCtr::OnFinishGetJsonData(const MaintenanceInfo& data) {
     if (data.f) {
-        StartupServices::ShowMaintenanceDialog(data);
+        DebugDisplay::ShowMaintenanceDialog(data);
         return;
     }
-    StartupServices::PostMaintenanceInfo(data);
+    DebugDisplay::PostMaintenanceInfo(data);
     MyDatabase::Init(*this, *this);
 }
 
@@ -56,7 +56,7 @@ void FirstCtr::OnErrorGetJsonData() {
     MaintenanceInfo info;
     info.t = TextManager::Get(Key::LABEL_ERROR);
     info.m = TextManager::Get(Key::DESC_NETWORK_ERROR);
-    StartupServices::ShowMaintenanceDialog(info);
+    DebugDisplay::ShowMaintenanceDialog(info);
 }
 
 void FirstCtr::OnDatabaseMargeStart(int max) {
@@ -80,7 +80,7 @@ void FirstCtr::OnDatabaseStartFailed(const std::string& message) {
     MaintenanceInfo info;
     info.t = TextManager::Get(Key::LABEL_ERROR);
     info.m = TextManager::Get(Key::DESC_DATABASE_ERROR);
-    StartupServices::ShowMaintenanceDialog(info);
+    DebugDisplay::ShowMaintenanceDialog(info);
 }
 
 void FirstCtr::OnPostGameData() { mIsMargeStartable = true; }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/startup/StartupServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Serialization.h"
 #include "engine/ui/EventTrigger.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
+#include "foundation/FadeManager.h"
 
 void OpeningCtr::Bind(engine::Binder& binder) {
     BaseBehaviour::Bind(binder);
@@ -40,5 +40,5 @@ void OpeningCtr::Step(int index) {
 void OpeningCtr::Leave() {
     if (mIsSkip) return;
     mIsSkip = true;
-    StartupServices::LoadLevel(Define::SCENE_TITLE, FADE_SECONDS);
+    if (FadeManager* fader = FadeManager::Instance()) fader->LoadLevel(Define::SCENE_TITLE, FADE_SECONDS);
 }

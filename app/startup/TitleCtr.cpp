@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/StartupServices.h"
 #include "data/MyDatabase.h"
 #include "data/tables/player/FooterMaterialHolder.h"
 #include "data/tables/player/GameTransactionTable.h"
@@ -14,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
+#include "foundation/FadeManager.h"
+#include "foundation/LoadingCtr.h"
 #include "foundation/Log.h"
 #include "model/clock/TimeManager.h"
 #include "model/combat/CharaStatusHolder.h"
@@ -76,8 +77,10 @@ void TitleCtr::OnFinish() {
 void TitleCtr::OtherInit(bool isAutoStart) {
     CharaStatusHolder::Init();
     FooterMaterialHolder::Init();
+    LoadingCtr::sNextSceneName = Define::SCENE_MAIN_MENU;
+    LoadingCtr::sAction = LoadingAction();
     if (isAutoStart) {
-        StartupServices::LoadThroughLoading(Define::SCENE_MAIN_MENU, LoadingAction(), FADE_SECONDS);
+        ToLoading();
         return;
     }
     mStartImage->GetGameObject().SetActive(true);
@@ -94,7 +97,11 @@ void TitleCtr::OnTapStart() {
     if (mIsStart) return;
     mIsStart = true;
     AudioManager::PlaySound(Define::SOUND_START);
-    StartupServices::LoadThroughLoading(Define::SCENE_MAIN_MENU, LoadingAction(), FADE_SECONDS);
+    ToLoading();
+}
+
+void TitleCtr::ToLoading() {
+    if (FadeManager* fader = FadeManager::Instance()) fader->LoadLevel(Define::SCENE_LOADING, FADE_SECONDS);
 }
 
 std::function<void()> TitleCtr::LoadingAction() {

@@ -41,6 +41,7 @@ private:
     void CheckInitFinish();
     void UserIdCheck();
     void OnTapStart();
+    void ToLoading();
 
     engine::GameObject* mViewParent = nullptr;
     engine::Image* mBackground = nullptr;

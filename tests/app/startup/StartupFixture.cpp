@@ -8,7 +8,6 @@
 
 #include "app/startup/FirstStartChain.h"
 #include "app/startup/StartupComponents.h"
-#include "app/startup/StartupServices.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "engine/core/SceneManager.h"
@@ -20,10 +19,14 @@
 #include "engine/platform/Wav.h"
 #include "engine/ui/UiHarness.h"
 #include "foundation/AudioManager.h"
+#include "foundation/BlinkManager.h"
+#include "foundation/FadeManager.h"
+#include "foundation/LoadingCtr.h"
 #include "foundation/DateTime.h"
 #include "foundation/SceneSingleton.h"
 #include "foundation/TextManager.h"
 #include "model/clock/TimeManager.h"
+#include "ui/DebugDisplay.h"
 
 namespace startuptest {
 namespace {
@@ -45,8 +48,7 @@ void StartupFixture::SetUp() {
     EngineFixture::SetUp();
     mScenes.clear();
     engine::Audio::UseNull();
-    SceneSingleton<AudioManager>::Reset();
-    StartupServices::Reset();
+    ResetSingletons();
     TimeManager::SetNoticeSource(nullptr);
     MyDatabase::Instance().CloseTables();
     UserData::Clear();
@@ -73,14 +75,22 @@ void StartupFixture::TearDown() {
     EngineFixture::TearDown();
     mServer.reset();
     MyDatabase::Instance().CloseTables();
-    SceneSingleton<AudioManager>::Reset();
-    StartupServices::Reset();
+    ResetSingletons();
+    LoadingCtr::sAction = nullptr;
+    LoadingCtr::sNextSceneName.clear();
     TimeManager::SetNoticeSource(nullptr);
     FirstStartChain::SetStarter(nullptr);
     engine::Settings::Reset();
     engine::Application::Reset();
     engine::Audio::UseNull();
     UserData::Clear();
+}
+
+void StartupFixture::ResetSingletons() {
+    SceneSingleton<AudioManager>::Reset();
+    SceneSingleton<DebugDisplay>::Reset();
+    SceneSingleton<FadeManager>::Reset();
+    SceneSingleton<BlinkManager>::Reset();
 }
 
 void StartupFixture::ServeNotice(bool maintenance, const std::string& link, const std::string& versions) {

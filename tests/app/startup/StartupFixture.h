@@ -33,6 +33,7 @@ protected:
     void TapText(const std::string& text);
 
     void StepOne();
+    static void ResetSingletons();
     // A new engine (as at the next launch) over this run's player data.
     void RestartKeepingData();
 

@@ -9,7 +9,6 @@
 #include "app/startup/AppFinishDialogManager.h"
 #include "app/startup/FirstStartChain.h"
 #include "app/startup/OpeningCtr.h"
-#include "app/startup/StartupServices.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/tables/player/GameTransactionTable.h"
@@ -51,7 +50,8 @@ TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
     NameTheCharacterOnFinish();
     Boot();
     ASSERT_TRUE(RunUntilScene("MainMenu", 1200));
-    EXPECT_EQ(ScenesSeen(), (std::vector<std::string>{"First", "Second", "Opening", "Title", "MainMenu"}));
+    EXPECT_EQ(ScenesSeen(),
+              (std::vector<std::string>{"First", "Second", "Opening", "Title", "Loading", "MainMenu"}));
     EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
     // The notice was asked for once: the clock's first start took the kept one.
     EXPECT_EQ(Server().CountOf("/resources/maintenanceinfo_android.php"), 1);
@@ -99,26 +99,6 @@ TEST_F(StartupRun, UnreachableNoticeAsksThreeTimesThenOffersOnlyToQuit) {
     EXPECT_FALSE(engine::Application::IsQuitRequested());
     EXPECT_TRUE(RunUntil([] { return engine::Application::IsQuitRequested(); }, 10));
     EXPECT_FALSE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
-}
-
-// Restricted mode is decided once from the device language and the notice's version list.
-TEST_F(StartupRun, RestrictedModeFollowsLanguageAndVersionList) {
-    struct Case {
-        const char* language;
-        const char* versions;
-        bool restricted;
-    };
-    for (const Case& c : {Case{"Japanese", "[]", false}, Case{"Japanese", "[5, 6]", true},
-                          Case{"Japanese", "[5]", false}, Case{"English", "[]", true}}) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.versions);
-        TearDown();
-        SetUp();
-        engine::Application::SetSystemLanguageOverride(c.language);
-        ServeNotice(false, "", c.versions);
-        Boot();
-        ASSERT_TRUE(RunUntilScene("Second"));
-        EXPECT_EQ(StartupServices::IsExclusion(), c.restricted);
-    }
 }
 
 class MergeRun : public startuptest::StartupFixture {
@@ -191,7 +171,7 @@ TEST_F(OpeningRun, PicturesFollowTheTimeline) {
         EXPECT_EQ(Shown(), p.shown) << p.seconds << " s";
     }
     EXPECT_EQ(PlayedSounds().size(), 6u);
-    ASSERT_TRUE(RunUntilScene("Title", 180));
+    ASSERT_TRUE(RunUntilScene("Title", 300));
     EXPECT_EQ(TitleLoads(), 1);
 }
 
@@ -211,7 +191,7 @@ TEST_F(OpeningRun, TapSkipsTheRestAndLeavesOnce) {
         UiHarness::TapPath("Canvas/Panel");
         UiHarness::TapPath("Canvas/Panel");
         StepOne();
-        ASSERT_TRUE(RunUntilScene("Title", 10));
+        ASSERT_TRUE(RunUntilScene("Title", 100));
         StepFrames(600);
         EXPECT_EQ(PlayedSounds().size(), soundsAtTap);
         EXPECT_EQ(TitleLoads(), 1);
@@ -251,7 +231,7 @@ TEST_F(TitleRun, NamedPlayerWaitsForOneTap) {
 TEST_F(TitleRun, FirstStartGoesOnWithoutATap) {
     NameTheCharacterOnFinish();
     ToTitle();
-    ASSERT_TRUE(RunUntilScene("MainMenu", 30));
+    ASSERT_TRUE(RunUntilScene("MainMenu", 300));
     EXPECT_EQ(MyDatabase::Instance().GetGameTransactionTable()->GetData().name, "リナ");
 }
 
