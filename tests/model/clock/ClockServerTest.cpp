@@ -39,6 +39,9 @@ protected:
         engine::Settings::Reset();
         ClockTest::TearDown();
         SceneSingleton<DebugDisplay>::Reset();
+        // The HTTP client keeps its connection to the server open, and a clean stop would wait
+        // for it to time out; nothing of the server's state is needed after the test.
+        mServer.Kill();
     }
 
     static DateTime ServerNow() {
