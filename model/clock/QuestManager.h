@@ -7,7 +7,7 @@ class QuestMasterData;
 
 // Turns quest master rows into offers. Scenario quests open when the player reaches a level or
 // clears a dungeon; random quests are rolled, three per 8-hour band, when the game clock asks.
-// Times come from the game clock, which must be running.
+// Times come from the game clock, which must have had the server time (engine::GameError otherwise).
 class QuestManager {
 public:
     static constexpr int KIND_RANDOM = 1;
