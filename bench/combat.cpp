@@ -10,7 +10,6 @@
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/tables/master/AddStateMasterData.h"
-#include "data/tables/master/AddStateMasterTable.h"
 #include "data/tables/master/MonsterMasterData.h"
 #include "data/tables/master/StatusKindMasterData.h"
 #include "engine/core/Component.h"

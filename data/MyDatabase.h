@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/GameTables.h"
+#include "data/start/MargeAble.h"
 #include "data/start/MyDatabaseListener.h"
 #include "data/start/ShippedAssetsDataManager.h"
 #include "engine/core/Component.h"
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class MargeAble;
 class SqliteDatabase;
 class AddStateMasterTable;
 class DropItemInfoMasterTable;
@@ -52,7 +53,7 @@ class TextMasterTable;
 class TotalOptionTransactionTable;
 
 // The process-wide owner of the game database: the working "gamedata.db" and one table object for
-// each of its 36 tables, in table-name order (the order of creation and of the merge).
+// each of its tables (GameTables), in table-name order (the order of creation and of the merge).
 class MyDatabase : public ShippedAssetsDataManagerListener {
 public:
     static inline const std::string DB_NAME = "gamedata.db";
@@ -77,76 +78,85 @@ public:
     MyDatabase& operator=(const MyDatabase&) = delete;
     ~MyDatabase();
 
-    // Takes the working database and creates the 36 table objects over it; the accessors answer
-    // nothing before. Replaces what an earlier call made.
+    // Takes the working database and creates every table object over it (GameTables); the
+    // accessors answer nothing before. Replaces what an earlier call made.
     void OpenTables(std::unique_ptr<SqliteDatabase> db);
     // Drops the tables and the database (tests that open one fixture after another).
     void CloseTables();
     bool IsOpen() const { return mDb != nullptr; }
     SqliteDatabase* GetDb() const { return mDb.get(); }
 
-    // The 36 tables in table-name order, as the merge walks them.
+    // Every table in table-name order, as the merge walks them.
     std::vector<MargeAble*> GetMargeList() const;
 
-    AddStateMasterTable* GetAddStateMasterTable() const { return mAddStateMasterTable.get(); }
-    DropItemInfoMasterTable* GetDropItemInfoMasterTable() const { return mDropItemInfoMasterTable.get(); }
-    DungeonClearTransactionTable* GetDungeonClearTransactionTable() const {
-        return mDungeonClearTransactionTable.get();
+    // The open table of that class, nullptr before OpenTables.
+    template <class Table>
+    Table* Get() const {
+        std::size_t slot = GameTables::SlotOf<Table>();
+        return slot < mTables.size() ? static_cast<Table*>(mTables[slot].typed) : nullptr;
     }
-    DungeonMasterTable* GetDungeonMasterTable() const { return mDungeonMasterTable.get(); }
-    DungeonSubMasterTable* GetDungeonSubMasterTable() const { return mDungeonSubMasterTable.get(); }
+
+    // The accessors of the tables the game had first; a newer table is reached with Get.
+
+    AddStateMasterTable* GetAddStateMasterTable() const { return Get<AddStateMasterTable>(); }
+    DropItemInfoMasterTable* GetDropItemInfoMasterTable() const { return Get<DropItemInfoMasterTable>(); }
+    DungeonClearTransactionTable* GetDungeonClearTransactionTable() const {
+        return Get<DungeonClearTransactionTable>();
+    }
+    DungeonMasterTable* GetDungeonMasterTable() const { return Get<DungeonMasterTable>(); }
+    DungeonSubMasterTable* GetDungeonSubMasterTable() const { return Get<DungeonSubMasterTable>(); }
     EquipItemCompositionMasterTable* GetEquipItemCompositionMasterTable() const {
-        return mEquipItemCompositionMasterTable.get();
+        return Get<EquipItemCompositionMasterTable>();
     }
     EquipItemFixedMaterialMasterTable* GetEquipItemFixedMaterialMasterTable() const {
-        return mEquipItemFixedMaterialMasterTable.get();
+        return Get<EquipItemFixedMaterialMasterTable>();
     }
-    EquipItemMasterTable* GetEquipItemMasterTable() const { return mEquipItemMasterTable.get(); }
+    EquipItemMasterTable* GetEquipItemMasterTable() const { return Get<EquipItemMasterTable>(); }
     EquipItemSubSpecMasterTable* GetEquipItemSubSpecMasterTable() const {
-        return mEquipItemSubSpecMasterTable.get();
+        return Get<EquipItemSubSpecMasterTable>();
     }
     EquipItemTransactionTable* GetEquipItemTransactionTable() const {
-        return mEquipItemTransactionTable.get();
+        return Get<EquipItemTransactionTable>();
     }
     ExpandableItemMasterTable* GetExpandableItemMasterTable() const {
-        return mExpandableItemMasterTable.get();
+        return Get<ExpandableItemMasterTable>();
     }
     ExpandableItemTransactionTable* GetExpandableItemTransactionTable() const {
-        return mExpandableItemTransactionTable.get();
+        return Get<ExpandableItemTransactionTable>();
     }
-    GameTransactionTable* GetGameTransactionTable() const { return mGameTransactionTable.get(); }
-    ItemChipMasterTable* GetItemChipMasterTable() const { return mItemChipMasterTable.get(); }
-    ItemChipTransactionTable* GetItemChipTransactionTable() const { return mItemChipTransactionTable.get(); }
-    MaterialMasterTable* GetMaterialMasterTable() const { return mMaterialMasterTable.get(); }
-    MemberMasterTable* GetMemberMasterTable() const { return mMemberMasterTable.get(); }
-    MemberTransactionTable* GetMemberTransactionTable() const { return mMemberTransactionTable.get(); }
-    MonsterMasterTable* GetMonsterMasterTable() const { return mMonsterMasterTable.get(); }
-    NicknameMasterTable* GetNicknameMasterTable() const { return mNicknameMasterTable.get(); }
-    NpcMasterTable* GetNpcMasterTable() const { return mNpcMasterTable.get(); }
-    NpcTransactionTable* GetNpcTransactionTable() const { return mNpcTransactionTable.get(); }
-    OptionMasterTable* GetOptionMasterTable() const { return mOptionMasterTable.get(); }
-    PassiveSkillMasterTable* GetPassiveSkillMasterTable() const { return mPassiveSkillMasterTable.get(); }
+    GameTransactionTable* GetGameTransactionTable() const { return Get<GameTransactionTable>(); }
+    ItemChipMasterTable* GetItemChipMasterTable() const { return Get<ItemChipMasterTable>(); }
+    ItemChipTransactionTable* GetItemChipTransactionTable() const { return Get<ItemChipTransactionTable>(); }
+    MaterialMasterTable* GetMaterialMasterTable() const { return Get<MaterialMasterTable>(); }
+    MemberMasterTable* GetMemberMasterTable() const { return Get<MemberMasterTable>(); }
+    MemberTransactionTable* GetMemberTransactionTable() const { return Get<MemberTransactionTable>(); }
+    MonsterMasterTable* GetMonsterMasterTable() const { return Get<MonsterMasterTable>(); }
+    NicknameMasterTable* GetNicknameMasterTable() const { return Get<NicknameMasterTable>(); }
+    NpcMasterTable* GetNpcMasterTable() const { return Get<NpcMasterTable>(); }
+    NpcTransactionTable* GetNpcTransactionTable() const { return Get<NpcTransactionTable>(); }
+    OptionMasterTable* GetOptionMasterTable() const { return Get<OptionMasterTable>(); }
+    PassiveSkillMasterTable* GetPassiveSkillMasterTable() const { return Get<PassiveSkillMasterTable>(); }
     PassiveSkillTransactionTable* GetPassiveSkillTransactionTable() const {
-        return mPassiveSkillTransactionTable.get();
+        return Get<PassiveSkillTransactionTable>();
     }
     QuestClearTransactionTable* GetQuestClearTransactionTable() const {
-        return mQuestClearTransactionTable.get();
+        return Get<QuestClearTransactionTable>();
     }
-    QuestFixedMasterTable* GetQuestFixedMasterTable() const { return mQuestFixedMasterTable.get(); }
-    QuestMasterTable* GetQuestMasterTable() const { return mQuestMasterTable.get(); }
-    QuestTransactionTable* GetQuestTransactionTable() const { return mQuestTransactionTable.get(); }
-    ShopCoinMasterTable* GetShopCoinMasterTable() const { return mShopCoinMasterTable.get(); }
+    QuestFixedMasterTable* GetQuestFixedMasterTable() const { return Get<QuestFixedMasterTable>(); }
+    QuestMasterTable* GetQuestMasterTable() const { return Get<QuestMasterTable>(); }
+    QuestTransactionTable* GetQuestTransactionTable() const { return Get<QuestTransactionTable>(); }
+    ShopCoinMasterTable* GetShopCoinMasterTable() const { return Get<ShopCoinMasterTable>(); }
     SkillChipCustomizeMasterTable* GetSkillChipCustomizeMasterTable() const {
-        return mSkillChipCustomizeMasterTable.get();
+        return Get<SkillChipCustomizeMasterTable>();
     }
-    SkillChipMasterTable* GetSkillChipMasterTable() const { return mSkillChipMasterTable.get(); }
+    SkillChipMasterTable* GetSkillChipMasterTable() const { return Get<SkillChipMasterTable>(); }
     SkillChipTransactionTable* GetSkillChipTransactionTable() const {
-        return mSkillChipTransactionTable.get();
+        return Get<SkillChipTransactionTable>();
     }
-    StatusKindMasterTable* GetStatusKindMasterTable() const { return mStatusKindMasterTable.get(); }
-    TextMasterTable* GetTextMasterTable() const { return mTextMasterTable.get(); }
+    StatusKindMasterTable* GetStatusKindMasterTable() const { return Get<StatusKindMasterTable>(); }
+    TextMasterTable* GetTextMasterTable() const { return Get<TextMasterTable>(); }
     TotalOptionTransactionTable* GetTotalOptionTransactionTable() const {
-        return mTotalOptionTransactionTable.get();
+        return Get<TotalOptionTransactionTable>();
     }
 
 private:
@@ -165,41 +175,12 @@ private:
     engine::Ref<MyDatabaseListener> mListener;
     engine::Ref<engine::Component> mHost;
 
+    struct OpenTable {
+        std::unique_ptr<MargeAble> table;
+        void* typed;
+    };
+
     std::unique_ptr<SqliteDatabase> mDb;
-    std::unique_ptr<AddStateMasterTable> mAddStateMasterTable;
-    std::unique_ptr<DropItemInfoMasterTable> mDropItemInfoMasterTable;
-    std::unique_ptr<DungeonClearTransactionTable> mDungeonClearTransactionTable;
-    std::unique_ptr<DungeonMasterTable> mDungeonMasterTable;
-    std::unique_ptr<DungeonSubMasterTable> mDungeonSubMasterTable;
-    std::unique_ptr<EquipItemCompositionMasterTable> mEquipItemCompositionMasterTable;
-    std::unique_ptr<EquipItemFixedMaterialMasterTable> mEquipItemFixedMaterialMasterTable;
-    std::unique_ptr<EquipItemMasterTable> mEquipItemMasterTable;
-    std::unique_ptr<EquipItemSubSpecMasterTable> mEquipItemSubSpecMasterTable;
-    std::unique_ptr<EquipItemTransactionTable> mEquipItemTransactionTable;
-    std::unique_ptr<ExpandableItemMasterTable> mExpandableItemMasterTable;
-    std::unique_ptr<ExpandableItemTransactionTable> mExpandableItemTransactionTable;
-    std::unique_ptr<GameTransactionTable> mGameTransactionTable;
-    std::unique_ptr<ItemChipMasterTable> mItemChipMasterTable;
-    std::unique_ptr<ItemChipTransactionTable> mItemChipTransactionTable;
-    std::unique_ptr<MaterialMasterTable> mMaterialMasterTable;
-    std::unique_ptr<MemberMasterTable> mMemberMasterTable;
-    std::unique_ptr<MemberTransactionTable> mMemberTransactionTable;
-    std::unique_ptr<MonsterMasterTable> mMonsterMasterTable;
-    std::unique_ptr<NicknameMasterTable> mNicknameMasterTable;
-    std::unique_ptr<NpcMasterTable> mNpcMasterTable;
-    std::unique_ptr<NpcTransactionTable> mNpcTransactionTable;
-    std::unique_ptr<OptionMasterTable> mOptionMasterTable;
-    std::unique_ptr<PassiveSkillMasterTable> mPassiveSkillMasterTable;
-    std::unique_ptr<PassiveSkillTransactionTable> mPassiveSkillTransactionTable;
-    std::unique_ptr<QuestClearTransactionTable> mQuestClearTransactionTable;
-    std::unique_ptr<QuestFixedMasterTable> mQuestFixedMasterTable;
-    std::unique_ptr<QuestMasterTable> mQuestMasterTable;
-    std::unique_ptr<QuestTransactionTable> mQuestTransactionTable;
-    std::unique_ptr<ShopCoinMasterTable> mShopCoinMasterTable;
-    std::unique_ptr<SkillChipCustomizeMasterTable> mSkillChipCustomizeMasterTable;
-    std::unique_ptr<SkillChipMasterTable> mSkillChipMasterTable;
-    std::unique_ptr<SkillChipTransactionTable> mSkillChipTransactionTable;
-    std::unique_ptr<StatusKindMasterTable> mStatusKindMasterTable;
-    std::unique_ptr<TextMasterTable> mTextMasterTable;
-    std::unique_ptr<TotalOptionTransactionTable> mTotalOptionTransactionTable;
+    // The one owning list: in GameTables order, so a table's slot is its position here.
+    std::vector<OpenTable> mTables;
 };

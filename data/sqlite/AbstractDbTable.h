@@ -20,6 +20,8 @@
 template <class T>
 class AbstractDbTable : public MargeAble {
 public:
+    using Row = T;
+
     AbstractDbTable(SqliteDatabase& db, const TableSchema<T>& schema) : mDb(db), mSchema(schema) {}
     ~AbstractDbTable() override = default;
 

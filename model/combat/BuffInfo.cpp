@@ -1,7 +1,7 @@
 #include "model/combat/BuffInfo.h"
 
 #include "data/MyDatabase.h"
-#include "data/tables/master/TextMasterTable.h"
+#include "data/tables/master/TextMasterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 #include "model/combat/EnemyStatus.h"
 
 #include "data/MyDatabase.h"
-#include "data/tables/master/TextMasterTable.h"
+#include "data/tables/master/TextMasterData.h"
 #include "engine/core/GameError.h"
 #include "foundation/Define.h"
 #include "foundation/Format.h"

@@ -1,7 +1,7 @@
 #include "model/combat/StatusManager.h"
 
 #include "data/MyDatabase.h"
-#include "data/tables/master/AddStateMasterTable.h"
+#include "data/tables/master/AddStateMasterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include "data/MyDatabase.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
-#include "data/tables/master/TextMasterTable.h"
+#include "data/tables/master/TextMasterData.h"
 #include "engine/core/GameError.h"
 #include "foundation/Define.h"
 #include "foundation/Format.h"

@@ -1,7 +1,7 @@
 #include "model/items/ShopCoinData.h"
 
 #include "data/MyDatabase.h"
-#include "data/tables/master/ExpandableItemMasterTable.h"
+#include "data/tables/master/ExpandableItemMasterData.h"
 #include "foundation/Define.h"
 #include "foundation/Format.h"
 #include "foundation/TextManager.h"

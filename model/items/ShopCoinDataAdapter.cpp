@@ -2,7 +2,7 @@
 
 #include "data/MyDatabase.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
-#include "data/tables/master/ShopCoinMasterTable.h"
+#include "data/tables/master/ShopCoinMasterData.h"
 #include "engine/core/GameError.h"
 #include "foundation/Define.h"
 #include "model/items/ShopCoinData.h"

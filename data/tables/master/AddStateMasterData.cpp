@@ -1,16 +1,19 @@
 #include "data/tables/master/AddStateMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<AddStateMasterTable> TABLE;
 
 const TableSchema<AddStateMasterData>& AddStateMasterData::Schema() {
     static const TableSchema<AddStateMasterData> schema(
-        "AddStateMaster", "id",
+        "AddStateMaster", COL_ID,
         {
-            {"id", &AddStateMasterData::id},
-            {"nameId", &AddStateMasterData::nameId},
-            {"descriptionId", &AddStateMasterData::descriptionId},
-            {"iconId", &AddStateMasterData::iconId},
-            {"kind", &AddStateMasterData::kind},
+            {COL_ID, &AddStateMasterData::id},
+            {COL_NAMEID, &AddStateMasterData::nameId},
+            {COL_DESCRIPTIONID, &AddStateMasterData::descriptionId},
+            {COL_ICONID, &AddStateMasterData::iconId},
+            {COL_KIND, &AddStateMasterData::kind},
         });
     return schema;
 }

@@ -1,16 +1,19 @@
 #include "data/tables/master/DropItemInfoMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<DropItemInfoMasterTable> TABLE;
 
 const TableSchema<DropItemInfoMasterData>& DropItemInfoMasterData::Schema() {
     static const TableSchema<DropItemInfoMasterData> schema(
-        "DropItemInfoMaster", "id",
+        "DropItemInfoMaster", COL_ID,
         {
-            {"id", &DropItemInfoMasterData::id},
-            {"equipItemDropRate", &DropItemInfoMasterData::equipItemDropRate},
-            {"equipItemDropClasses", &DropItemInfoMasterData::equipItemDropClasses},
-            {"elementMaterialDropRates", &DropItemInfoMasterData::elementMaterialDropRates},
-            {"powerUpItemDropRate", &DropItemInfoMasterData::powerUpItemDropRate},
+            {COL_ID, &DropItemInfoMasterData::id},
+            {COL_EQUIPITEMDROPRATE, &DropItemInfoMasterData::equipItemDropRate},
+            {COL_EQUIPITEMDROPCLASSES, &DropItemInfoMasterData::equipItemDropClasses},
+            {COL_ELEMENTMATERIALDROPRATES, &DropItemInfoMasterData::elementMaterialDropRates},
+            {COL_POWERUPITEMDROPRATE, &DropItemInfoMasterData::powerUpItemDropRate},
         });
     return schema;
 }

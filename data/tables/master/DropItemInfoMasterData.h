@@ -1,11 +1,18 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class DropItemInfoMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_EQUIPITEMDROPRATE = "equipItemDropRate";
+    static constexpr const char* COL_EQUIPITEMDROPCLASSES = "equipItemDropClasses";
+    static constexpr const char* COL_ELEMENTMATERIALDROPRATES = "elementMaterialDropRates";
+    static constexpr const char* COL_POWERUPITEMDROPRATE = "powerUpItemDropRate";
+
     int id = 0;
     int equipItemDropRate = 0;
     std::string equipItemDropClasses;
@@ -17,4 +24,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<DropItemInfoMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class DropItemInfoMasterTable final : public MasterTable<DropItemInfoMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -1,11 +1,25 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class DungeonMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_DUNGEONSUBID = "dungeonSubId";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_FLOOR = "floor";
+    static constexpr const char* COL_BOSSID = "bossId";
+    static constexpr const char* COL_REWARDKIND = "rewardKind";
+    static constexpr const char* COL_REWARDID = "rewardId";
+    static constexpr const char* COL_REWARDITEMNUM = "rewardItemNum";
+    static constexpr const char* COL_DROPITEMINFOID = "dropItemInfoId";
+    static constexpr const char* COL_EXCEPTIONMONSTERIDS = "exceptionMonsterIds";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;
@@ -25,4 +39,10 @@ public:
     DungeonMasterData Copy() const { return *this; }
 
     static const TableSchema<DungeonMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class DungeonMasterTable final : public MasterTable<DungeonMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

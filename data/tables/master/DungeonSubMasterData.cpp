@@ -1,17 +1,20 @@
 #include "data/tables/master/DungeonSubMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<DungeonSubMasterTable> TABLE;
 
 const TableSchema<DungeonSubMasterData>& DungeonSubMasterData::Schema() {
     static const TableSchema<DungeonSubMasterData> schema(
-        "DungeonSubMaster", "id",
+        "DungeonSubMaster", COL_ID,
         {
-            {"id", &DungeonSubMasterData::id},
-            {"backviewId", &DungeonSubMasterData::backviewId},
-            {"kindIds", &DungeonSubMasterData::kindIds},
-            {"typeIds", &DungeonSubMasterData::typeIds},
-            {"minClass", &DungeonSubMasterData::minClass},
-            {"maxClass", &DungeonSubMasterData::maxClass},
+            {COL_ID, &DungeonSubMasterData::id},
+            {COL_BACKVIEWID, &DungeonSubMasterData::backviewId},
+            {COL_KINDIDS, &DungeonSubMasterData::kindIds},
+            {COL_TYPEIDS, &DungeonSubMasterData::typeIds},
+            {COL_MINCLASS, &DungeonSubMasterData::minClass},
+            {COL_MAXCLASS, &DungeonSubMasterData::maxClass},
         });
     return schema;
 }

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class DungeonSubMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_BACKVIEWID = "backviewId";
+    static constexpr const char* COL_KINDIDS = "kindIds";
+    static constexpr const char* COL_TYPEIDS = "typeIds";
+    static constexpr const char* COL_MINCLASS = "minClass";
+    static constexpr const char* COL_MAXCLASS = "maxClass";
+
     int id = 0;
     int backviewId = 0;
     std::string kindIds;
@@ -19,4 +27,10 @@ public:
     DungeonSubMasterData Copy() const { return *this; }
 
     static const TableSchema<DungeonSubMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class DungeonSubMasterTable final : public MasterTable<DungeonSubMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -1,14 +1,17 @@
 #include "data/tables/master/EquipItemCompositionMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<EquipItemCompositionMasterTable> TABLE;
 
 const TableSchema<EquipItemCompositionMasterData>& EquipItemCompositionMasterData::Schema() {
     static const TableSchema<EquipItemCompositionMasterData> schema(
-        "EquipItemCompositionMaster", "id",
+        "EquipItemCompositionMaster", COL_ID,
         {
-            {"id", &EquipItemCompositionMasterData::id},
-            {"itemId", &EquipItemCompositionMasterData::itemId},
-            {"needItemIds", &EquipItemCompositionMasterData::needItemIds},
+            {COL_ID, &EquipItemCompositionMasterData::id},
+            {COL_ITEMID, &EquipItemCompositionMasterData::itemId},
+            {COL_NEEDITEMIDS, &EquipItemCompositionMasterData::needItemIds},
         });
     return schema;
 }

@@ -1,13 +1,16 @@
 #include "data/tables/master/EquipItemFixedMaterialMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<EquipItemFixedMaterialMasterTable> TABLE;
 
 const TableSchema<EquipItemFixedMaterialMasterData>& EquipItemFixedMaterialMasterData::Schema() {
     static const TableSchema<EquipItemFixedMaterialMasterData> schema(
-        "EquipItemFixedMaterialMaster", "itemId",
+        "EquipItemFixedMaterialMaster", COL_ITEMID,
         {
-            {"itemId", &EquipItemFixedMaterialMasterData::itemId},
-            {"materialId", &EquipItemFixedMaterialMasterData::materialId},
+            {COL_ITEMID, &EquipItemFixedMaterialMasterData::itemId},
+            {COL_MATERIALID, &EquipItemFixedMaterialMasterData::materialId},
         });
     return schema;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class EquipItemFixedMaterialMasterData {
 public:
+    static constexpr const char* COL_ITEMID = "itemId";
+    static constexpr const char* COL_MATERIALID = "materialId";
+
     int itemId = 0;
     int materialId = 0;
 
@@ -14,4 +18,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<EquipItemFixedMaterialMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class EquipItemFixedMaterialMasterTable final : public MasterTable<EquipItemFixedMaterialMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

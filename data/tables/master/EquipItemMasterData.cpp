@@ -4,20 +4,20 @@
 
 const TableSchema<EquipItemMasterData>& EquipItemMasterData::Schema() {
     static const TableSchema<EquipItemMasterData> schema(
-        "EquipItemMaster", "id",
+        "EquipItemMaster", COL_ID,
         {
-            {"id", &EquipItemMasterData::id},
-            {"nameId", &EquipItemMasterData::nameId},
-            {"descriptionId", &EquipItemMasterData::descriptionId},
-            {"animId", &EquipItemMasterData::animId},
-            {"kind", &EquipItemMasterData::kind},
-            {"cls", &EquipItemMasterData::cls},
-            {"specKind", &EquipItemMasterData::specKind},
-            {"specValue", &EquipItemMasterData::specValue},
-            {"fixedOptionId", &EquipItemMasterData::fixedOptionId},
-            {"fixedOptionValue", &EquipItemMasterData::fixedOptionValue},
-            {"basePrices", &EquipItemMasterData::basePrices},
-            {"dropFlg", &EquipItemMasterData::dropFlg},
+            {COL_ID, &EquipItemMasterData::id},
+            {COL_NAMEID, &EquipItemMasterData::nameId},
+            {COL_DESCRIPTIONID, &EquipItemMasterData::descriptionId},
+            {COL_ANIMID, &EquipItemMasterData::animId},
+            {COL_KIND, &EquipItemMasterData::kind},
+            {COL_CLS, &EquipItemMasterData::cls},
+            {COL_SPECKIND, &EquipItemMasterData::specKind},
+            {COL_SPECVALUE, &EquipItemMasterData::specValue},
+            {COL_FIXEDOPTIONID, &EquipItemMasterData::fixedOptionId},
+            {COL_FIXEDOPTIONVALUE, &EquipItemMasterData::fixedOptionValue},
+            {COL_BASEPRICES, &EquipItemMasterData::basePrices},
+            {COL_DROPFLG, &EquipItemMasterData::dropFlg},
         });
     return schema;
 }

@@ -6,6 +6,19 @@
 
 class EquipItemMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_ANIMID = "animId";
+    static constexpr const char* COL_KIND = "kind";
+    static constexpr const char* COL_CLS = "cls";
+    static constexpr const char* COL_SPECKIND = "specKind";
+    static constexpr const char* COL_SPECVALUE = "specValue";
+    static constexpr const char* COL_FIXEDOPTIONID = "fixedOptionId";
+    static constexpr const char* COL_FIXEDOPTIONVALUE = "fixedOptionValue";
+    static constexpr const char* COL_BASEPRICES = "basePrices";
+    static constexpr const char* COL_DROPFLG = "dropFlg";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;

@@ -1,11 +1,8 @@
 #include "data/tables/master/EquipItemMasterTable.h"
 
-EquipItemMasterTable::EquipItemMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, EquipItemMasterData::Schema()) {}
+#include "data/GameTables.h"
 
-void EquipItemMasterTable::Update(const EquipItemMasterData&) {}
-
-void EquipItemMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<EquipItemMasterTable> TABLE;
 
 std::vector<EquipItemMasterData> EquipItemMasterTable::SelectFromItemClass(int cls, bool onlyDropable) {
     std::string query = "SELECT * FROM EquipItemMaster WHERE cls = ?";

@@ -1,14 +1,17 @@
 #include "data/tables/master/EquipItemSubSpecMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<EquipItemSubSpecMasterTable> TABLE;
 
 const TableSchema<EquipItemSubSpecMasterData>& EquipItemSubSpecMasterData::Schema() {
     static const TableSchema<EquipItemSubSpecMasterData> schema(
-        "EquipItemSubSpecMaster", "itemId",
+        "EquipItemSubSpecMaster", COL_ITEMID,
         {
-            {"itemId", &EquipItemSubSpecMasterData::itemId},
-            {"specKind", &EquipItemSubSpecMasterData::specKind},
-            {"specValue", &EquipItemSubSpecMasterData::specValue},
+            {COL_ITEMID, &EquipItemSubSpecMasterData::itemId},
+            {COL_SPECKIND, &EquipItemSubSpecMasterData::specKind},
+            {COL_SPECVALUE, &EquipItemSubSpecMasterData::specValue},
         });
     return schema;
 }

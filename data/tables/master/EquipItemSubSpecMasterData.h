@@ -1,11 +1,16 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class EquipItemSubSpecMasterData {
 public:
+    static constexpr const char* COL_ITEMID = "itemId";
+    static constexpr const char* COL_SPECKIND = "specKind";
+    static constexpr const char* COL_SPECVALUE = "specValue";
+
     int itemId = 0;
     int specKind = 0;
     int specValue = 0;
@@ -16,4 +21,10 @@ public:
     EquipItemSubSpecMasterData Copy() const { return *this; }
 
     static const TableSchema<EquipItemSubSpecMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class EquipItemSubSpecMasterTable final : public MasterTable<EquipItemSubSpecMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -1,16 +1,19 @@
 #include "data/tables/master/ExpandableItemMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<ExpandableItemMasterTable> TABLE;
 
 const TableSchema<ExpandableItemMasterData>& ExpandableItemMasterData::Schema() {
     static const TableSchema<ExpandableItemMasterData> schema(
-        "ExpandableItemMaster", "id",
+        "ExpandableItemMaster", COL_ID,
         {
-            {"id", &ExpandableItemMasterData::id},
-            {"nameId", &ExpandableItemMasterData::nameId},
-            {"descriptionId", &ExpandableItemMasterData::descriptionId},
-            {"kind", &ExpandableItemMasterData::kind},
-            {"useable", &ExpandableItemMasterData::useable},
+            {COL_ID, &ExpandableItemMasterData::id},
+            {COL_NAMEID, &ExpandableItemMasterData::nameId},
+            {COL_DESCRIPTIONID, &ExpandableItemMasterData::descriptionId},
+            {COL_KIND, &ExpandableItemMasterData::kind},
+            {COL_USEABLE, &ExpandableItemMasterData::useable},
         });
     return schema;
 }

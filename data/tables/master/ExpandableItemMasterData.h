@@ -1,11 +1,18 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class ExpandableItemMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_KIND = "kind";
+    static constexpr const char* COL_USEABLE = "useable";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;
@@ -17,4 +24,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<ExpandableItemMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class ExpandableItemMasterTable final : public MasterTable<ExpandableItemMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

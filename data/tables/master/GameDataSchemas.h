@@ -4,5 +4,5 @@
 
 #include <vector>
 
-// The descriptions of all 36 tables of the game database, in table-name order.
+// The descriptions of every table of the game database (GameTables), in table-name order.
 const std::vector<const TableSchemaBase*>& GameDataSchemas();

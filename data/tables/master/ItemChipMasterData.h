@@ -6,6 +6,25 @@
 
 class ItemChipMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_ANIMID = "animId";
+    static constexpr const char* COL_KIND = "kind";
+    static constexpr const char* COL_CLS = "cls";
+    static constexpr const char* COL_ADDSTATEID = "addStateId";
+    static constexpr const char* COL_ADDSTATEINVOKERATE = "addStateInvokeRate";
+    static constexpr const char* COL_SPECKIND = "specKind";
+    static constexpr const char* COL_SPECVALUE = "specValue";
+    static constexpr const char* COL_ATKNUM = "atkNum";
+    static constexpr const char* COL_AVAILABLETIME = "availableTime";
+    static constexpr const char* COL_USEMATERIALS = "useMaterials";
+    static constexpr const char* COL_COOLTIME = "coolTime";
+    static constexpr const char* COL_BASEPRICES = "basePrices";
+    static constexpr const char* COL_BASENEEDCHIPIDS = "baseNeedChipIds";
+    static constexpr const char* COL_BASENEEDCHIPLEVELS = "baseNeedChipLevels";
+    static constexpr const char* COL_POWERUPABLEFLG = "powerUpAbleFlg";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;

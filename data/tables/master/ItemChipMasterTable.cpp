@@ -1,11 +1,8 @@
 #include "data/tables/master/ItemChipMasterTable.h"
 
-ItemChipMasterTable::ItemChipMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, ItemChipMasterData::Schema()) {}
+#include "data/GameTables.h"
 
-void ItemChipMasterTable::Update(const ItemChipMasterData&) {}
-
-void ItemChipMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<ItemChipMasterTable> TABLE;
 
 std::vector<ItemChipMasterData> ItemChipMasterTable::SelectFromItemKind(int kind) {
     return ReadAll(mDb.ExecuteQuery("SELECT * FROM ItemChipMaster WHERE kind = ? ORDER BY id;", {kind}));

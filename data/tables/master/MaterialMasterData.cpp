@@ -4,24 +4,24 @@
 
 const TableSchema<MaterialMasterData>& MaterialMasterData::Schema() {
     static const TableSchema<MaterialMasterData> schema(
-        "MaterialMaster", "id",
+        "MaterialMaster", COL_ID,
         {
-            {"id", &MaterialMasterData::id},
-            {"nameId", &MaterialMasterData::nameId},
-            {"descriptionId", &MaterialMasterData::descriptionId},
-            {"optionIdsA", &MaterialMasterData::optionIdsA},
-            {"optionValuesA", &MaterialMasterData::optionValuesA},
-            {"optionIdsB", &MaterialMasterData::optionIdsB},
-            {"optionValuesB", &MaterialMasterData::optionValuesB},
-            {"optionIdsC", &MaterialMasterData::optionIdsC},
-            {"optionValuesC", &MaterialMasterData::optionValuesC},
-            {"optionIdsD", &MaterialMasterData::optionIdsD},
-            {"optionValuesD", &MaterialMasterData::optionValuesD},
-            {"optionIdsE", &MaterialMasterData::optionIdsE},
-            {"optionValuesE", &MaterialMasterData::optionValuesE},
-            {"optionIdsF", &MaterialMasterData::optionIdsF},
-            {"optionValuesF", &MaterialMasterData::optionValuesF},
-            {"weight", &MaterialMasterData::weight},
+            {COL_ID, &MaterialMasterData::id},
+            {COL_NAMEID, &MaterialMasterData::nameId},
+            {COL_DESCRIPTIONID, &MaterialMasterData::descriptionId},
+            {COL_OPTIONIDSA, &MaterialMasterData::optionIdsA},
+            {COL_OPTIONVALUESA, &MaterialMasterData::optionValuesA},
+            {COL_OPTIONIDSB, &MaterialMasterData::optionIdsB},
+            {COL_OPTIONVALUESB, &MaterialMasterData::optionValuesB},
+            {COL_OPTIONIDSC, &MaterialMasterData::optionIdsC},
+            {COL_OPTIONVALUESC, &MaterialMasterData::optionValuesC},
+            {COL_OPTIONIDSD, &MaterialMasterData::optionIdsD},
+            {COL_OPTIONVALUESD, &MaterialMasterData::optionValuesD},
+            {COL_OPTIONIDSE, &MaterialMasterData::optionIdsE},
+            {COL_OPTIONVALUESE, &MaterialMasterData::optionValuesE},
+            {COL_OPTIONIDSF, &MaterialMasterData::optionIdsF},
+            {COL_OPTIONVALUESF, &MaterialMasterData::optionValuesF},
+            {COL_WEIGHT, &MaterialMasterData::weight},
         });
     return schema;
 }

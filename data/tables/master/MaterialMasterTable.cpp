@@ -1,13 +1,9 @@
 #include "data/tables/master/MaterialMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 
-MaterialMasterTable::MaterialMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, MaterialMasterData::Schema()) {}
-
-void MaterialMasterTable::Update(const MaterialMasterData&) {}
-
-void MaterialMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<MaterialMasterTable> TABLE;
 
 int MaterialMasterTable::SumWeight() {
     return MasterTableUtil::SumOf(mDb.ExecuteQuery("SELECT SUM(weight) FROM MaterialMaster;"), "SUM(weight)");

@@ -3,20 +3,21 @@
 #include "engine/core/Debug.h"
 
 const TableSchema<MemberMasterData>& MemberMasterData::Schema() {
-    static const TableSchema<MemberMasterData> schema("MemberMaster", "id",
-                                                      {
-                                                          {"id", &MemberMasterData::id},
-                                                          {"nameId", &MemberMasterData::nameId},
-                                                          {"descriptionId", &MemberMasterData::descriptionId},
-                                                          {"animId", &MemberMasterData::animId},
-                                                          {"kind", &MemberMasterData::kind},
-                                                          {"cls", &MemberMasterData::cls},
-                                                          {"atk", &MemberMasterData::atk},
-                                                          {"atkSpeed", &MemberMasterData::atkSpeed},
-                                                          {"basePrices", &MemberMasterData::basePrices},
-                                                          {"chipId", &MemberMasterData::chipId},
-                                                          {"weight", &MemberMasterData::weight},
-                                                      });
+    static const TableSchema<MemberMasterData> schema(
+        "MemberMaster", COL_ID,
+        {
+            {COL_ID, &MemberMasterData::id},
+            {COL_NAMEID, &MemberMasterData::nameId},
+            {COL_DESCRIPTIONID, &MemberMasterData::descriptionId},
+            {COL_ANIMID, &MemberMasterData::animId},
+            {COL_KIND, &MemberMasterData::kind},
+            {COL_CLS, &MemberMasterData::cls},
+            {COL_ATK, &MemberMasterData::atk},
+            {COL_ATKSPEED, &MemberMasterData::atkSpeed},
+            {COL_BASEPRICES, &MemberMasterData::basePrices},
+            {COL_CHIPID, &MemberMasterData::chipId},
+            {COL_WEIGHT, &MemberMasterData::weight},
+        });
     return schema;
 }
 

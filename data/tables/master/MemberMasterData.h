@@ -6,6 +6,18 @@
 
 class MemberMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_ANIMID = "animId";
+    static constexpr const char* COL_KIND = "kind";
+    static constexpr const char* COL_CLS = "cls";
+    static constexpr const char* COL_ATK = "atk";
+    static constexpr const char* COL_ATKSPEED = "atkSpeed";
+    static constexpr const char* COL_BASEPRICES = "basePrices";
+    static constexpr const char* COL_CHIPID = "chipId";
+    static constexpr const char* COL_WEIGHT = "weight";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;

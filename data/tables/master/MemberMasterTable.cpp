@@ -1,12 +1,9 @@
 #include "data/tables/master/MemberMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 
-MemberMasterTable::MemberMasterTable(SqliteDatabase& db) : AbstractDbTable(db, MemberMasterData::Schema()) {}
-
-void MemberMasterTable::Update(const MemberMasterData&) {}
-
-void MemberMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<MemberMasterTable> TABLE;
 
 std::vector<MemberMasterData> MemberMasterTable::SelectFromItemKind(int kind) {
     return ReadAll(mDb.ExecuteQuery("SELECT * FROM MemberMaster WHERE kind = ? ORDER BY id;", {kind}));

@@ -1,14 +1,10 @@
 #include "data/tables/master/MonsterMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 #include "engine/core/GameError.h"
 
-MonsterMasterTable::MonsterMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, MonsterMasterData::Schema()) {}
-
-void MonsterMasterTable::Update(const MonsterMasterData&) {}
-
-void MonsterMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<MonsterMasterTable> TABLE;
 
 std::vector<MonsterMasterData> MonsterMasterTable::SelectFromKindAndType(const std::vector<int>& kindList,
                                                                          const std::vector<int>& typeList,

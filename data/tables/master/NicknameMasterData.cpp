@@ -4,14 +4,14 @@
 
 const TableSchema<NicknameMasterData>& NicknameMasterData::Schema() {
     static const TableSchema<NicknameMasterData> schema(
-        "NicknameMaster", "id",
+        "NicknameMaster", COL_ID,
         {
-            {"id", &NicknameMasterData::id},
-            {"nameId", &NicknameMasterData::nameId},
-            {"descriptionId", &NicknameMasterData::descriptionId},
-            {"optionIds", &NicknameMasterData::optionIds},
-            {"optionValues", &NicknameMasterData::optionValues},
-            {"weight", &NicknameMasterData::weight},
+            {COL_ID, &NicknameMasterData::id},
+            {COL_NAMEID, &NicknameMasterData::nameId},
+            {COL_DESCRIPTIONID, &NicknameMasterData::descriptionId},
+            {COL_OPTIONIDS, &NicknameMasterData::optionIds},
+            {COL_OPTIONVALUES, &NicknameMasterData::optionValues},
+            {COL_WEIGHT, &NicknameMasterData::weight},
         });
     return schema;
 }

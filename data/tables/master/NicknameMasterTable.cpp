@@ -1,13 +1,9 @@
 #include "data/tables/master/NicknameMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 
-NicknameMasterTable::NicknameMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, NicknameMasterData::Schema()) {}
-
-void NicknameMasterTable::Update(const NicknameMasterData&) {}
-
-void NicknameMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<NicknameMasterTable> TABLE;
 
 std::vector<NicknameMasterData> NicknameMasterTable::SelectFromKind(int kind) {
     const char* query = kind == 1 ? "SELECT * FROM NicknameMaster WHERE id <= ? ORDER BY id;"

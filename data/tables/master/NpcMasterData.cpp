@@ -1,14 +1,17 @@
 #include "data/tables/master/NpcMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
 
+static const TableRegistration<NpcMasterTable> TABLE;
+
 const TableSchema<NpcMasterData>& NpcMasterData::Schema() {
-    static const TableSchema<NpcMasterData> schema("NpcMaster", "id",
+    static const TableSchema<NpcMasterData> schema("NpcMaster", COL_ID,
                                                    {
-                                                       {"id", &NpcMasterData::id},
-                                                       {"nameId", &NpcMasterData::nameId},
-                                                       {"descriptionId", &NpcMasterData::descriptionId},
-                                                       {"questId", &NpcMasterData::questId},
+                                                       {COL_ID, &NpcMasterData::id},
+                                                       {COL_NAMEID, &NpcMasterData::nameId},
+                                                       {COL_DESCRIPTIONID, &NpcMasterData::descriptionId},
+                                                       {COL_QUESTID, &NpcMasterData::questId},
                                                    });
     return schema;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class NpcMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_QUESTID = "questId";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;
@@ -16,4 +22,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<NpcMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class NpcMasterTable final : public MasterTable<NpcMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -3,14 +3,14 @@
 #include "engine/core/Debug.h"
 
 const TableSchema<OptionMasterData>& OptionMasterData::Schema() {
-    static const TableSchema<OptionMasterData> schema("OptionMaster", "statusKindId",
+    static const TableSchema<OptionMasterData> schema("OptionMaster", COL_STATUSKINDID,
                                                       {
-                                                          {"statusKindId", &OptionMasterData::statusKindId},
-                                                          {"minValue", &OptionMasterData::minValue},
-                                                          {"maxValue", &OptionMasterData::maxValue},
-                                                          {"dispCorrect", &OptionMasterData::dispCorrect},
-                                                          {"realCorrect", &OptionMasterData::realCorrect},
-                                                          {"weight", &OptionMasterData::weight},
+                                                          {COL_STATUSKINDID, &OptionMasterData::statusKindId},
+                                                          {COL_MINVALUE, &OptionMasterData::minValue},
+                                                          {COL_MAXVALUE, &OptionMasterData::maxValue},
+                                                          {COL_DISPCORRECT, &OptionMasterData::dispCorrect},
+                                                          {COL_REALCORRECT, &OptionMasterData::realCorrect},
+                                                          {COL_WEIGHT, &OptionMasterData::weight},
                                                       });
     return schema;
 }

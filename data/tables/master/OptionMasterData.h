@@ -6,6 +6,13 @@
 
 class OptionMasterData {
 public:
+    static constexpr const char* COL_STATUSKINDID = "statusKindId";
+    static constexpr const char* COL_MINVALUE = "minValue";
+    static constexpr const char* COL_MAXVALUE = "maxValue";
+    static constexpr const char* COL_DISPCORRECT = "dispCorrect";
+    static constexpr const char* COL_REALCORRECT = "realCorrect";
+    static constexpr const char* COL_WEIGHT = "weight";
+
     int statusKindId = 0;
     int minValue = 0;
     int maxValue = 0;

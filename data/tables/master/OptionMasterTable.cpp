@@ -1,12 +1,9 @@
 #include "data/tables/master/OptionMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 
-OptionMasterTable::OptionMasterTable(SqliteDatabase& db) : AbstractDbTable(db, OptionMasterData::Schema()) {}
-
-void OptionMasterTable::Update(const OptionMasterData&) {}
-
-void OptionMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<OptionMasterTable> TABLE;
 
 int OptionMasterTable::SumWeight() {
     return MasterTableUtil::SumOf(mDb.ExecuteQuery("SELECT SUM(weight) FROM OptionMaster;"), "SUM(weight)");

@@ -1,17 +1,20 @@
 #include "data/tables/master/PassiveSkillMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<PassiveSkillMasterTable> TABLE;
 
 const TableSchema<PassiveSkillMasterData>& PassiveSkillMasterData::Schema() {
     static const TableSchema<PassiveSkillMasterData> schema(
-        "PassiveSkillMaster", "id",
+        "PassiveSkillMaster", COL_ID,
         {
-            {"id", &PassiveSkillMasterData::id},
-            {"nameId", &PassiveSkillMasterData::nameId},
-            {"descriptionId", &PassiveSkillMasterData::descriptionId},
-            {"specKind", &PassiveSkillMasterData::specKind},
-            {"specValue", &PassiveSkillMasterData::specValue},
-            {"maxLevel", &PassiveSkillMasterData::maxLevel},
+            {COL_ID, &PassiveSkillMasterData::id},
+            {COL_NAMEID, &PassiveSkillMasterData::nameId},
+            {COL_DESCRIPTIONID, &PassiveSkillMasterData::descriptionId},
+            {COL_SPECKIND, &PassiveSkillMasterData::specKind},
+            {COL_SPECVALUE, &PassiveSkillMasterData::specValue},
+            {COL_MAXLEVEL, &PassiveSkillMasterData::maxLevel},
         });
     return schema;
 }

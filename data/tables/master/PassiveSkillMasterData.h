@@ -1,11 +1,19 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class PassiveSkillMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_SPECKIND = "specKind";
+    static constexpr const char* COL_SPECVALUE = "specValue";
+    static constexpr const char* COL_MAXLEVEL = "maxLevel";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;
@@ -19,4 +27,10 @@ public:
     PassiveSkillMasterData Copy() const { return *this; }
 
     static const TableSchema<PassiveSkillMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class PassiveSkillMasterTable final : public MasterTable<PassiveSkillMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -1,16 +1,19 @@
 #include "data/tables/master/QuestFixedMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<QuestFixedMasterTable> TABLE;
 
 const TableSchema<QuestFixedMasterData>& QuestFixedMasterData::Schema() {
     static const TableSchema<QuestFixedMasterData> schema(
-        "QuestFixedMaster", "questId",
+        "QuestFixedMaster", COL_QUESTID,
         {
-            {"questId", &QuestFixedMasterData::questId},
-            {"level", &QuestFixedMasterData::level},
-            {"floor", &QuestFixedMasterData::floor},
-            {"bossId", &QuestFixedMasterData::bossId},
-            {"expiration", &QuestFixedMasterData::expiration},
+            {COL_QUESTID, &QuestFixedMasterData::questId},
+            {COL_LEVEL, &QuestFixedMasterData::level},
+            {COL_FLOOR, &QuestFixedMasterData::floor},
+            {COL_BOSSID, &QuestFixedMasterData::bossId},
+            {COL_EXPIRATION, &QuestFixedMasterData::expiration},
         });
     return schema;
 }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class QuestFixedMasterData {
 public:
+    static constexpr const char* COL_QUESTID = "questId";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_FLOOR = "floor";
+    static constexpr const char* COL_BOSSID = "bossId";
+    static constexpr const char* COL_EXPIRATION = "expiration";
+
     int questId = 0;
     int level = 0;
     int floor = 0;
@@ -17,4 +24,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<QuestFixedMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class QuestFixedMasterTable final : public MasterTable<QuestFixedMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

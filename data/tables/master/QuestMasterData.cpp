@@ -4,21 +4,21 @@
 
 const TableSchema<QuestMasterData>& QuestMasterData::Schema() {
     static const TableSchema<QuestMasterData> schema(
-        "QuestMaster", "id",
+        "QuestMaster", COL_ID,
         {
-            {"id", &QuestMasterData::id},
-            {"nameId", &QuestMasterData::nameId},
-            {"descriptionId", &QuestMasterData::descriptionId},
-            {"npcId", &QuestMasterData::npcId},
-            {"kind", &QuestMasterData::kind},
-            {"fame", &QuestMasterData::fame},
-            {"dungeonSubIds", &QuestMasterData::dungeonSubIds},
-            {"rewardKinds", &QuestMasterData::rewardKinds},
-            {"rewardIds", &QuestMasterData::rewardIds},
-            {"rewardItemNums", &QuestMasterData::rewardItemNums},
-            {"rewardCoinNum", &QuestMasterData::rewardCoinNum},
-            {"dropItemInfoId", &QuestMasterData::dropItemInfoId},
-            {"exceptionMonsterIds", &QuestMasterData::exceptionMonsterIds},
+            {COL_ID, &QuestMasterData::id},
+            {COL_NAMEID, &QuestMasterData::nameId},
+            {COL_DESCRIPTIONID, &QuestMasterData::descriptionId},
+            {COL_NPCID, &QuestMasterData::npcId},
+            {COL_KIND, &QuestMasterData::kind},
+            {COL_FAME, &QuestMasterData::fame},
+            {COL_DUNGEONSUBIDS, &QuestMasterData::dungeonSubIds},
+            {COL_REWARDKINDS, &QuestMasterData::rewardKinds},
+            {COL_REWARDIDS, &QuestMasterData::rewardIds},
+            {COL_REWARDITEMNUMS, &QuestMasterData::rewardItemNums},
+            {COL_REWARDCOINNUM, &QuestMasterData::rewardCoinNum},
+            {COL_DROPITEMINFOID, &QuestMasterData::dropItemInfoId},
+            {COL_EXCEPTIONMONSTERIDS, &QuestMasterData::exceptionMonsterIds},
         });
     return schema;
 }

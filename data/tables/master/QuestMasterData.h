@@ -6,6 +6,20 @@
 
 class QuestMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_NPCID = "npcId";
+    static constexpr const char* COL_KIND = "kind";
+    static constexpr const char* COL_FAME = "fame";
+    static constexpr const char* COL_DUNGEONSUBIDS = "dungeonSubIds";
+    static constexpr const char* COL_REWARDKINDS = "rewardKinds";
+    static constexpr const char* COL_REWARDIDS = "rewardIds";
+    static constexpr const char* COL_REWARDITEMNUMS = "rewardItemNums";
+    static constexpr const char* COL_REWARDCOINNUM = "rewardCoinNum";
+    static constexpr const char* COL_DROPITEMINFOID = "dropItemInfoId";
+    static constexpr const char* COL_EXCEPTIONMONSTERIDS = "exceptionMonsterIds";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;

@@ -1,14 +1,11 @@
 #include "data/tables/master/QuestMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/NpcTransactionData.h"
 #include "data/tables/player/QuestClearTransactionData.h"
 #include "data/tables/player/QuestTransactionData.h"
 
-QuestMasterTable::QuestMasterTable(SqliteDatabase& db) : AbstractDbTable(db, QuestMasterData::Schema()) {}
-
-void QuestMasterTable::Update(const QuestMasterData&) {}
-
-void QuestMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<QuestMasterTable> TABLE;
 
 std::vector<QuestMasterData> QuestMasterTable::SelectFromKindOnlyAliveNpc(int kind, int questId) {
     // A giver without an NPC row compares NULL with 0, which keeps the quest out as the rule wants.

@@ -1,14 +1,17 @@
 #include "data/tables/master/ShopCoinMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
 
+static const TableRegistration<ShopCoinMasterTable> TABLE;
+
 const TableSchema<ShopCoinMasterData>& ShopCoinMasterData::Schema() {
-    static const TableSchema<ShopCoinMasterData> schema("ShopCoinMaster", "id",
+    static const TableSchema<ShopCoinMasterData> schema("ShopCoinMaster", COL_ID,
                                                         {
-                                                            {"id", &ShopCoinMasterData::id},
-                                                            {"itemId", &ShopCoinMasterData::itemId},
-                                                            {"price", &ShopCoinMasterData::price},
-                                                            {"num", &ShopCoinMasterData::num},
+                                                            {COL_ID, &ShopCoinMasterData::id},
+                                                            {COL_ITEMID, &ShopCoinMasterData::itemId},
+                                                            {COL_PRICE, &ShopCoinMasterData::price},
+                                                            {COL_NUM, &ShopCoinMasterData::num},
                                                         });
     return schema;
 }

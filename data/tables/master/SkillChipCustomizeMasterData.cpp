@@ -4,12 +4,12 @@
 
 const TableSchema<SkillChipCustomizeMasterData>& SkillChipCustomizeMasterData::Schema() {
     static const TableSchema<SkillChipCustomizeMasterData> schema(
-        "SkillChipCustomizeMaster", "id",
+        "SkillChipCustomizeMaster", COL_ID,
         {
-            {"id", &SkillChipCustomizeMasterData::id},
-            {"nameId", &SkillChipCustomizeMasterData::nameId},
-            {"descriptionId", &SkillChipCustomizeMasterData::descriptionId},
-            {"weight", &SkillChipCustomizeMasterData::weight},
+            {COL_ID, &SkillChipCustomizeMasterData::id},
+            {COL_NAMEID, &SkillChipCustomizeMasterData::nameId},
+            {COL_DESCRIPTIONID, &SkillChipCustomizeMasterData::descriptionId},
+            {COL_WEIGHT, &SkillChipCustomizeMasterData::weight},
         });
     return schema;
 }

@@ -6,6 +6,11 @@
 
 class SkillChipCustomizeMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NAMEID = "nameId";
+    static constexpr const char* COL_DESCRIPTIONID = "descriptionId";
+    static constexpr const char* COL_WEIGHT = "weight";
+
     int id = 0;
     int nameId = 0;
     int descriptionId = 0;

@@ -1,13 +1,9 @@
 #include "data/tables/master/SkillChipCustomizeMasterTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 
-SkillChipCustomizeMasterTable::SkillChipCustomizeMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, SkillChipCustomizeMasterData::Schema()) {}
-
-void SkillChipCustomizeMasterTable::Update(const SkillChipCustomizeMasterData&) {}
-
-void SkillChipCustomizeMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<SkillChipCustomizeMasterTable> TABLE;
 
 int SkillChipCustomizeMasterTable::SumWeight() {
     return MasterTableUtil::SumOf(mDb.ExecuteQuery("SELECT SUM(weight) FROM SkillChipCustomizeMaster;"),

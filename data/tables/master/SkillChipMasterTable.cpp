@@ -1,11 +1,8 @@
 #include "data/tables/master/SkillChipMasterTable.h"
 
-SkillChipMasterTable::SkillChipMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, SkillChipMasterData::Schema()) {}
+#include "data/GameTables.h"
 
-void SkillChipMasterTable::Update(const SkillChipMasterData&) {}
-
-void SkillChipMasterTable::MargeData(int, int, SqliteDatabase&) {}
+static const TableRegistration<SkillChipMasterTable> TABLE;
 
 std::vector<SkillChipMasterData> SkillChipMasterTable::SelectFromItemKind(int kind) {
     return ReadAll(

@@ -1,17 +1,20 @@
 #include "data/tables/master/StatusKindMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
+
+static const TableRegistration<StatusKindMasterTable> TABLE;
 
 const TableSchema<StatusKindMasterData>& StatusKindMasterData::Schema() {
     static const TableSchema<StatusKindMasterData> schema(
-        "StatusKindMaster", "id",
+        "StatusKindMaster", COL_ID,
         {
-            {"id", &StatusKindMasterData::id},
-            {"nameId", &StatusKindMasterData::nameId},
-            {"descriptionId", &StatusKindMasterData::descriptionId},
-            {"kind", &StatusKindMasterData::kind},
-            {"positiveFlg", &StatusKindMasterData::positiveFlg},
-            {"correctAbleFlg", &StatusKindMasterData::correctAbleFlg},
+            {COL_ID, &StatusKindMasterData::id},
+            {COL_NAMEID, &StatusKindMasterData::nameId},
+            {COL_DESCRIPTIONID, &StatusKindMasterData::descriptionId},
+            {COL_KIND, &StatusKindMasterData::kind},
+            {COL_POSITIVEFLG, &StatusKindMasterData::positiveFlg},
+            {COL_CORRECTABLEFLG, &StatusKindMasterData::correctAbleFlg},
         });
     return schema;
 }

@@ -1,12 +1,15 @@
 #include "data/tables/master/TextMasterData.h"
 
+#include "data/GameTables.h"
 #include "engine/core/Debug.h"
 
+static const TableRegistration<TextMasterTable> TABLE;
+
 const TableSchema<TextMasterData>& TextMasterData::Schema() {
-    static const TableSchema<TextMasterData> schema("TextMaster", "id",
+    static const TableSchema<TextMasterData> schema("TextMaster", COL_ID,
                                                     {
-                                                        {"id", &TextMasterData::id},
-                                                        {"define", &TextMasterData::define},
+                                                        {COL_ID, &TextMasterData::id},
+                                                        {COL_DEFINE, &TextMasterData::define},
                                                     });
     return schema;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/sqlite/TableSchema.h"
+#include "data/tables/master/MasterTable.h"
 
 #include <string>
 
 class TextMasterData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_DEFINE = "define";
+
     int id = 0;
     std::string define;
 
@@ -14,4 +18,10 @@ public:
     void DebugPrint() const;
 
     static const TableSchema<TextMasterData>& Schema();
+};
+
+// Read-only; no queries of its own.
+class TextMasterTable final : public MasterTable<TextMasterData> {
+public:
+    using MasterTable::MasterTable;
 };

@@ -4,13 +4,13 @@
 
 const TableSchema<DungeonClearTransactionData>& DungeonClearTransactionData::Schema() {
     static const TableSchema<DungeonClearTransactionData> schema(
-        "DungeonClearTransaction", "dungeonId",
+        "DungeonClearTransaction", COL_DUNGEONID,
         {
-            {"dungeonId", &DungeonClearTransactionData::dungeonId},
-            {"totalNum", &DungeonClearTransactionData::totalNum},
-            {"startFloorNum", &DungeonClearTransactionData::startFloorNum},
-            {"releaseFlg", &DungeonClearTransactionData::releaseFlg},
-            {"clearFlg", &DungeonClearTransactionData::clearFlg},
+            {COL_DUNGEONID, &DungeonClearTransactionData::dungeonId},
+            {COL_TOTALNUM, &DungeonClearTransactionData::totalNum},
+            {COL_STARTFLOORNUM, &DungeonClearTransactionData::startFloorNum},
+            {COL_RELEASEFLG, &DungeonClearTransactionData::releaseFlg},
+            {COL_CLEARFLG, &DungeonClearTransactionData::clearFlg},
         });
     return schema;
 }

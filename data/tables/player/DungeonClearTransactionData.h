@@ -10,6 +10,12 @@
 // A player row; the joined master records are filled only by the joined reads.
 class DungeonClearTransactionData {
 public:
+    static constexpr const char* COL_DUNGEONID = "dungeonId";
+    static constexpr const char* COL_TOTALNUM = "totalNum";
+    static constexpr const char* COL_STARTFLOORNUM = "startFloorNum";
+    static constexpr const char* COL_RELEASEFLG = "releaseFlg";
+    static constexpr const char* COL_CLEARFLG = "clearFlg";
+
     int dungeonId = 0;
     int totalNum = 0;
     int startFloorNum = 0;

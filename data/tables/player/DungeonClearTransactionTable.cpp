@@ -1,7 +1,10 @@
 #include "data/tables/player/DungeonClearTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/master/MasterTableUtil.h"
 #include "data/tables/player/TransactionTableUtil.h"
+
+static const TableRegistration<DungeonClearTransactionTable> TABLE;
 
 namespace {
 
@@ -69,7 +72,7 @@ int DungeonClearTransactionTable::SumTotalNum() {
 DungeonMasterData DungeonClearTransactionTable::PutMasterData(const DataRow& row) const {
     DungeonMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_DUNGEONID);
+    master.id = DbColumn::GetIntValue(row, DungeonClearTransactionData::COL_DUNGEONID);
     return master;
 }
 

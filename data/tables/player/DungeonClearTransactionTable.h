@@ -10,12 +10,6 @@
 // is missing from the master tables is not returned (it still counts in SumTotalNum).
 class DungeonClearTransactionTable : public AbstractDbTable<DungeonClearTransactionData> {
 public:
-    static constexpr const char* COL_DUNGEONID = "dungeonId";
-    static constexpr const char* COL_TOTALNUM = "totalNum";
-    static constexpr const char* COL_STARTFLOORNUM = "startFloorNum";
-    static constexpr const char* COL_RELEASEFLG = "releaseFlg";
-    static constexpr const char* COL_CLEARFLG = "clearFlg";
-
     explicit DungeonClearTransactionTable(SqliteDatabase& db);
 
     std::optional<DungeonClearTransactionData> SelectFromPrimaryKey(int id) override;

@@ -5,22 +5,22 @@
 
 const TableSchema<EquipItemTransactionData>& EquipItemTransactionData::Schema() {
     static const TableSchema<EquipItemTransactionData> schema(
-        "EquipItemTransaction", "id",
+        "EquipItemTransaction", COL_ID,
         {
-            {"id", &EquipItemTransactionData::id},
-            {"itemId", &EquipItemTransactionData::itemId},
-            {"rank", &EquipItemTransactionData::rank},
-            {"level", &EquipItemTransactionData::level},
-            {"levelLimit", &EquipItemTransactionData::levelLimit},
-            {"grade", &EquipItemTransactionData::grade},
-            {"gradeValue", &EquipItemTransactionData::gradeValue},
-            {"optionIds", &EquipItemTransactionData::optionIds},
-            {"optionValues", &EquipItemTransactionData::optionValues},
-            {"materialId", &EquipItemTransactionData::materialId},
-            {"nicknameId", &EquipItemTransactionData::nicknameId},
-            {"lockFlg", &EquipItemTransactionData::lockFlg},
-            {"partsId", &EquipItemTransactionData::partsId},
-            {"registerDate", &EquipItemTransactionData::registerDate},
+            {COL_ID, &EquipItemTransactionData::id},
+            {COL_ITEMID, &EquipItemTransactionData::itemId},
+            {COL_RANK, &EquipItemTransactionData::rank},
+            {COL_LEVEL, &EquipItemTransactionData::level},
+            {COL_LEVEL_LIMIT, &EquipItemTransactionData::levelLimit},
+            {COL_GRADE, &EquipItemTransactionData::grade},
+            {COL_GRADEVALUE, &EquipItemTransactionData::gradeValue},
+            {COL_OPTIONIDS, &EquipItemTransactionData::optionIds},
+            {COL_OPTIONVALUES, &EquipItemTransactionData::optionValues},
+            {COL_MATERIALID, &EquipItemTransactionData::materialId},
+            {COL_NICKNAMEID, &EquipItemTransactionData::nicknameId},
+            {COL_LOCKFLG, &EquipItemTransactionData::lockFlg},
+            {COL_PARTSID, &EquipItemTransactionData::partsId},
+            {COL_REGISTERDATE, &EquipItemTransactionData::registerDate},
         });
     return schema;
 }

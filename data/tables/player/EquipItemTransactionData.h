@@ -10,6 +10,21 @@
 // A player row; the joined master records are filled only by the joined reads.
 class EquipItemTransactionData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_ITEMID = "itemId";
+    static constexpr const char* COL_RANK = "rank";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_LEVEL_LIMIT = "levelLimit";
+    static constexpr const char* COL_GRADE = "grade";
+    static constexpr const char* COL_GRADEVALUE = "gradeValue";
+    static constexpr const char* COL_OPTIONIDS = "optionIds";
+    static constexpr const char* COL_OPTIONVALUES = "optionValues";
+    static constexpr const char* COL_MATERIALID = "materialId";
+    static constexpr const char* COL_NICKNAMEID = "nicknameId";
+    static constexpr const char* COL_LOCKFLG = "lockFlg";
+    static constexpr const char* COL_PARTSID = "partsId";
+    static constexpr const char* COL_REGISTERDATE = "registerDate";
+
     int id = 0;
     int itemId = 0;
     int rank = 0;

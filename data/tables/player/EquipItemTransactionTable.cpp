@@ -1,6 +1,9 @@
 #include "data/tables/player/EquipItemTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "foundation/Define.h"
+
+static const TableRegistration<EquipItemTransactionTable> TABLE;
 
 namespace {
 
@@ -25,7 +28,8 @@ constexpr const char* LIST_ORDER =
 
 EquipItemTransactionTable::EquipItemTransactionTable(SqliteDatabase& db)
     : OwnedItemTransactionTable(db, EquipItemTransactionData::Schema(), &EquipItemTransactionData::partsId,
-                                COL_PARTSID, "EquipItemMaster", COL_ITEMID) {}
+                                EquipItemTransactionData::COL_PARTSID, "EquipItemMaster",
+                                EquipItemTransactionData::COL_ITEMID) {}
 
 void EquipItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsReplacingFrom<EquipItemTransactionTable>(
@@ -35,13 +39,13 @@ void EquipItemTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
 EquipItemMasterData EquipItemTransactionTable::PutMasterData(const DataRow& row) const {
     EquipItemMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_ITEMID);
+    master.id = DbColumn::GetIntValue(row, EquipItemTransactionData::COL_ITEMID);
     return master;
 }
 
 EquipItemSubSpecMasterData EquipItemTransactionTable::PutSubData(const DataRow& row) const {
     EquipItemSubSpecMasterData sub;
-    sub.itemId = DbColumn::GetIntValue(row, COL_ITEMID);
+    sub.itemId = DbColumn::GetIntValue(row, EquipItemTransactionData::COL_ITEMID);
     sub.specKind = DbColumn::GetIntValue(row, "subSpecKind");
     sub.specValue = DbColumn::GetIntValue(row, "subSpecValue");
     return sub;

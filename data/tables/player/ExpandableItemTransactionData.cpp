@@ -6,10 +6,10 @@
 
 const TableSchema<ExpandableItemTransactionData>& ExpandableItemTransactionData::Schema() {
     static const TableSchema<ExpandableItemTransactionData> schema(
-        "ExpandableItemTransaction", "itemId",
+        "ExpandableItemTransaction", COL_ITEMID,
         {
-            {"itemId", &ExpandableItemTransactionData::itemId},
-            {"num", &ExpandableItemTransactionData::num},
+            {COL_ITEMID, &ExpandableItemTransactionData::itemId},
+            {COL_NUM, &ExpandableItemTransactionData::num},
         });
     return schema;
 }

@@ -11,6 +11,9 @@
 // records outside a merge and clears the mark once the write has succeeded.
 class ExpandableItemTransactionData {
 public:
+    static constexpr const char* COL_ITEMID = "itemId";
+    static constexpr const char* COL_NUM = "num";
+
     ExpandableItemTransactionData() = default;
     ExpandableItemTransactionData(int itemId, int64_t num) : itemId(itemId), num(num) {}
 

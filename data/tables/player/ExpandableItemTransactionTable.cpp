@@ -1,8 +1,11 @@
 #include "data/tables/player/ExpandableItemTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/MissingTransactionRowError.h"
 #include "data/tables/player/TransactionTableUtil.h"
 #include "foundation/Define.h"
+
+static const TableRegistration<ExpandableItemTransactionTable> TABLE;
 
 namespace {
 
@@ -182,14 +185,15 @@ void ExpandableItemTransactionTable::Update(const ExpandableItemTransactionData&
 }
 
 ExpandableItemTransactionData ExpandableItemTransactionTable::PutData(const DataRow& row) {
-    return ExpandableItemTransactionData(DbColumn::GetIntValue(row, COL_ITEMID),
-                                         DbColumn::GetLongValue(row, COL_NUM));
+    return ExpandableItemTransactionData(
+        DbColumn::GetIntValue(row, ExpandableItemTransactionData::COL_ITEMID),
+        DbColumn::GetLongValue(row, ExpandableItemTransactionData::COL_NUM));
 }
 
 ExpandableItemMasterData ExpandableItemTransactionTable::PutMasterData(const DataRow& row) const {
     ExpandableItemMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_ITEMID);
+    master.id = DbColumn::GetIntValue(row, ExpandableItemTransactionData::COL_ITEMID);
     return master;
 }
 

@@ -30,9 +30,6 @@ public:
     // Rows per statement when the cache is saved, well inside SQLite's limit of bound values.
     static constexpr std::size_t SAVE_BATCH_ROWS = 200;
 
-    static constexpr const char* COL_ITEMID = "itemId";
-    static constexpr const char* COL_NUM = "num";
-
     explicit ExpandableItemTransactionTable(SqliteDatabase& db);
     ~ExpandableItemTransactionTable() override;
 

@@ -1,6 +1,9 @@
 #include "data/tables/player/GameTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/MissingTransactionRowError.h"
+
+static const TableRegistration<GameTransactionTable> TABLE;
 
 GameTransactionTable::GameTransactionTable(SqliteDatabase& db)
     : AbstractDbTable(db, GameTransactionData::Schema()) {}

@@ -4,12 +4,12 @@
 
 const TableSchema<ItemChipTransactionData>& ItemChipTransactionData::Schema() {
     static const TableSchema<ItemChipTransactionData> schema(
-        "ItemChipTransaction", "chipId",
+        "ItemChipTransaction", COL_CHIPID,
         {
-            {"chipId", &ItemChipTransactionData::chipId},
-            {"level", &ItemChipTransactionData::level},
-            {"slotId", &ItemChipTransactionData::slotId},
-            {"releaseFlg", &ItemChipTransactionData::releaseFlg},
+            {COL_CHIPID, &ItemChipTransactionData::chipId},
+            {COL_LEVEL, &ItemChipTransactionData::level},
+            {COL_SLOTID, &ItemChipTransactionData::slotId},
+            {COL_RELEASEFLG, &ItemChipTransactionData::releaseFlg},
         });
     return schema;
 }

@@ -9,6 +9,11 @@
 // A player row; the joined master records are filled only by the joined reads.
 class ItemChipTransactionData {
 public:
+    static constexpr const char* COL_CHIPID = "chipId";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_SLOTID = "slotId";
+    static constexpr const char* COL_RELEASEFLG = "releaseFlg";
+
     int chipId = 0;
     int level = 0;
     int slotId = 999;

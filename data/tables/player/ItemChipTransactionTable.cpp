@@ -1,7 +1,10 @@
 #include "data/tables/player/ItemChipTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/TransactionTableUtil.h"
 #include "foundation/Define.h"
+
+static const TableRegistration<ItemChipTransactionTable> TABLE;
 
 namespace {
 
@@ -41,7 +44,7 @@ void ItemChipTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
 ItemChipMasterData ItemChipTransactionTable::PutMasterData(const DataRow& row) const {
     ItemChipMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_CHIPID);
+    master.id = DbColumn::GetIntValue(row, ItemChipTransactionData::COL_CHIPID);
     return master;
 }
 

@@ -10,11 +10,6 @@
 // or deleted. slotId is the battle item slot 1 to 6, 999 for none.
 class ItemChipTransactionTable : public AbstractDbTable<ItemChipTransactionData> {
 public:
-    static constexpr const char* COL_CHIPID = "chipId";
-    static constexpr const char* COL_LEVEL = "level";
-    static constexpr const char* COL_SLOTID = "slotId";
-    static constexpr const char* COL_RELEASEFLG = "releaseFlg";
-
     explicit ItemChipTransactionTable(SqliteDatabase& db);
 
     // Nothing for a key of 0 or less; slot 0 throws before anything is written.

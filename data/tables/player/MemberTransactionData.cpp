@@ -5,20 +5,20 @@
 
 const TableSchema<MemberTransactionData>& MemberTransactionData::Schema() {
     static const TableSchema<MemberTransactionData> schema(
-        "MemberTransaction", "id",
+        "MemberTransaction", COL_ID,
         {
-            {"id", &MemberTransactionData::id},
-            {"memberId", &MemberTransactionData::memberId},
-            {"rank", &MemberTransactionData::rank},
-            {"level", &MemberTransactionData::level},
-            {"levelLimit", &MemberTransactionData::levelLimit},
-            {"grade", &MemberTransactionData::grade},
-            {"gradeValue", &MemberTransactionData::gradeValue},
-            {"optionIds", &MemberTransactionData::optionIds},
-            {"optionValues", &MemberTransactionData::optionValues},
-            {"lockFlg", &MemberTransactionData::lockFlg},
-            {"slotId", &MemberTransactionData::slotId},
-            {"registerDate", &MemberTransactionData::registerDate},
+            {COL_ID, &MemberTransactionData::id},
+            {COL_MEMBERID, &MemberTransactionData::memberId},
+            {COL_RANK, &MemberTransactionData::rank},
+            {COL_LEVEL, &MemberTransactionData::level},
+            {COL_LEVELLIMIT, &MemberTransactionData::levelLimit},
+            {COL_GRADE, &MemberTransactionData::grade},
+            {COL_GRADEVALUE, &MemberTransactionData::gradeValue},
+            {COL_OPTIONIDS, &MemberTransactionData::optionIds},
+            {COL_OPTIONVALUES, &MemberTransactionData::optionValues},
+            {COL_LOCKFLG, &MemberTransactionData::lockFlg},
+            {COL_SLOTID, &MemberTransactionData::slotId},
+            {COL_REGISTERDATE, &MemberTransactionData::registerDate},
         });
     return schema;
 }

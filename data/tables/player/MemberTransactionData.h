@@ -9,6 +9,19 @@
 // A player row; the joined master records are filled only by the joined reads.
 class MemberTransactionData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_MEMBERID = "memberId";
+    static constexpr const char* COL_RANK = "rank";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_LEVELLIMIT = "levelLimit";
+    static constexpr const char* COL_GRADE = "grade";
+    static constexpr const char* COL_GRADEVALUE = "gradeValue";
+    static constexpr const char* COL_OPTIONIDS = "optionIds";
+    static constexpr const char* COL_OPTIONVALUES = "optionValues";
+    static constexpr const char* COL_LOCKFLG = "lockFlg";
+    static constexpr const char* COL_SLOTID = "slotId";
+    static constexpr const char* COL_REGISTERDATE = "registerDate";
+
     int id = 0;
     int memberId = 0;
     int rank = 0;

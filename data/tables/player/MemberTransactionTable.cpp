@@ -1,6 +1,9 @@
 #include "data/tables/player/MemberTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "foundation/Define.h"
+
+static const TableRegistration<MemberTransactionTable> TABLE;
 
 namespace {
 
@@ -21,7 +24,8 @@ constexpr const char* LIST_ORDER =
 
 MemberTransactionTable::MemberTransactionTable(SqliteDatabase& db)
     : OwnedItemTransactionTable(db, MemberTransactionData::Schema(), &MemberTransactionData::slotId,
-                                COL_SLOTID, "MemberMaster", COL_MEMBERID) {}
+                                MemberTransactionData::COL_SLOTID, "MemberMaster",
+                                MemberTransactionData::COL_MEMBERID) {}
 
 void MemberTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsReplacingFrom<MemberTransactionTable>(
@@ -31,7 +35,7 @@ void MemberTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
 MemberMasterData MemberTransactionTable::PutMasterData(const DataRow& row) const {
     MemberMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_MEMBERID);
+    master.id = DbColumn::GetIntValue(row, MemberTransactionData::COL_MEMBERID);
     master.chipId = DbColumn::GetIntValue(row, "masterChipId");
     return master;
 }

@@ -9,19 +9,6 @@
 // The recruited party members, one row each, ids dense from 1; slotId is the party slot 1 to 3.
 class MemberTransactionTable : public OwnedItemTransactionTable<MemberTransactionData> {
 public:
-    static constexpr const char* COL_ID = "id";
-    static constexpr const char* COL_MEMBERID = "memberId";
-    static constexpr const char* COL_RANK = "rank";
-    static constexpr const char* COL_LEVEL = "level";
-    static constexpr const char* COL_LEVELLIMIT = "levelLimit";
-    static constexpr const char* COL_GRADE = "grade";
-    static constexpr const char* COL_GRADEVALUE = "gradeValue";
-    static constexpr const char* COL_OPTIONIDS = "optionIds";
-    static constexpr const char* COL_OPTIONVALUES = "optionValues";
-    static constexpr const char* COL_LOCKFLG = "lockFlg";
-    static constexpr const char* COL_SLOTID = "slotId";
-    static constexpr const char* COL_REGISTERDATE = "registerDate";
-
     explicit MemberTransactionTable(SqliteDatabase& db);
 
     void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;

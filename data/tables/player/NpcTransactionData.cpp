@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 
 const TableSchema<NpcTransactionData>& NpcTransactionData::Schema() {
-    static const TableSchema<NpcTransactionData> schema("NpcTransaction", "npcId",
+    static const TableSchema<NpcTransactionData> schema("NpcTransaction", COL_NPCID,
                                                         {
-                                                            {"npcId", &NpcTransactionData::npcId},
-                                                            {"killFlg", &NpcTransactionData::killFlg},
+                                                            {COL_NPCID, &NpcTransactionData::npcId},
+                                                            {COL_KILLFLG, &NpcTransactionData::killFlg},
                                                         });
     return schema;
 }

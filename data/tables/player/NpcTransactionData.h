@@ -7,6 +7,9 @@
 // A player row.
 class NpcTransactionData {
 public:
+    static constexpr const char* COL_NPCID = "npcId";
+    static constexpr const char* COL_KILLFLG = "killFlg";
+
     int npcId = 0;
     bool killFlg = false;
 

@@ -1,5 +1,9 @@
 #include "data/tables/player/NpcTransactionTable.h"
 
+#include "data/GameTables.h"
+
+static const TableRegistration<NpcTransactionTable> TABLE;
+
 NpcTransactionTable::NpcTransactionTable(SqliteDatabase& db)
     : AbstractDbTable(db, NpcTransactionData::Schema()) {}
 

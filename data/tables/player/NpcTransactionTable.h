@@ -6,9 +6,6 @@
 // The player table with the base behaviour: one REPLACE INTO per record, rows carried over by the merge.
 class NpcTransactionTable : public AbstractDbTable<NpcTransactionData> {
 public:
-    static constexpr const char* COL_NPCID = "npcId";
-    static constexpr const char* COL_KILLFLG = "killFlg";
-
     explicit NpcTransactionTable(SqliteDatabase& db);
 
     void Update(const NpcTransactionData& data) override;

@@ -4,10 +4,10 @@
 
 const TableSchema<PassiveSkillTransactionData>& PassiveSkillTransactionData::Schema() {
     static const TableSchema<PassiveSkillTransactionData> schema(
-        "PassiveSkillTransaction", "skillId",
+        "PassiveSkillTransaction", COL_SKILLID,
         {
-            {"skillId", &PassiveSkillTransactionData::skillId},
-            {"level", &PassiveSkillTransactionData::level},
+            {COL_SKILLID, &PassiveSkillTransactionData::skillId},
+            {COL_LEVEL, &PassiveSkillTransactionData::level},
         });
     return schema;
 }

@@ -9,6 +9,9 @@
 // A player row; the joined master records are filled only by the joined reads.
 class PassiveSkillTransactionData {
 public:
+    static constexpr const char* COL_SKILLID = "skillId";
+    static constexpr const char* COL_LEVEL = "level";
+
     int skillId = 0;
     int level = 0;
 

@@ -1,6 +1,9 @@
 #include "data/tables/player/PassiveSkillTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/TransactionTableUtil.h"
+
+static const TableRegistration<PassiveSkillTransactionTable> TABLE;
 
 PassiveSkillTransactionTable::PassiveSkillTransactionTable(SqliteDatabase& db)
     : AbstractDbTable(db, PassiveSkillTransactionData::Schema()) {}
@@ -26,7 +29,7 @@ std::vector<PassiveSkillTransactionData> PassiveSkillTransactionTable::SelectAll
 PassiveSkillMasterData PassiveSkillTransactionTable::PutMasterData(const DataRow& row) const {
     PassiveSkillMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_SKILLID);
+    master.id = DbColumn::GetIntValue(row, PassiveSkillTransactionData::COL_SKILLID);
     return master;
 }
 

@@ -8,9 +8,6 @@
 // One row per talent of the master data, keyed by the talent's master id; level 0 is not learned.
 class PassiveSkillTransactionTable : public AbstractDbTable<PassiveSkillTransactionData> {
 public:
-    static constexpr const char* COL_SKILLID = "skillId";
-    static constexpr const char* COL_LEVEL = "level";
-
     explicit PassiveSkillTransactionTable(SqliteDatabase& db);
 
     // Every row joined with its master row; a row whose talent the master table lacks is left out.

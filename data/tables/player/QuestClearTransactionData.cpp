@@ -4,10 +4,10 @@
 
 const TableSchema<QuestClearTransactionData>& QuestClearTransactionData::Schema() {
     static const TableSchema<QuestClearTransactionData> schema(
-        "QuestClearTransaction", "questId",
+        "QuestClearTransaction", COL_QUESTID,
         {
-            {"questId", &QuestClearTransactionData::questId},
-            {"clearFlg", &QuestClearTransactionData::clearFlg},
+            {COL_QUESTID, &QuestClearTransactionData::questId},
+            {COL_CLEARFLG, &QuestClearTransactionData::clearFlg},
         });
     return schema;
 }

@@ -7,6 +7,9 @@
 // A player row.
 class QuestClearTransactionData {
 public:
+    static constexpr const char* COL_QUESTID = "questId";
+    static constexpr const char* COL_CLEARFLG = "clearFlg";
+
     int questId = 0;
     bool clearFlg = false;
 

@@ -1,5 +1,9 @@
 #include "data/tables/player/QuestClearTransactionTable.h"
 
+#include "data/GameTables.h"
+
+static const TableRegistration<QuestClearTransactionTable> TABLE;
+
 QuestClearTransactionTable::QuestClearTransactionTable(SqliteDatabase& db)
     : AbstractDbTable(db, QuestClearTransactionData::Schema()) {}
 

@@ -6,9 +6,6 @@
 // The player table with the base behaviour: one REPLACE INTO per record, rows carried over by the merge.
 class QuestClearTransactionTable : public AbstractDbTable<QuestClearTransactionData> {
 public:
-    static constexpr const char* COL_QUESTID = "questId";
-    static constexpr const char* COL_CLEARFLG = "clearFlg";
-
     explicit QuestClearTransactionTable(SqliteDatabase& db);
 
     void Update(const QuestClearTransactionData& data) override;

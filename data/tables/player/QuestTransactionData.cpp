@@ -4,18 +4,18 @@
 
 const TableSchema<QuestTransactionData>& QuestTransactionData::Schema() {
     static const TableSchema<QuestTransactionData> schema(
-        "QuestTransaction", "questId",
+        "QuestTransaction", COL_QUESTID,
         {
-            {"questId", &QuestTransactionData::questId},
-            {"level", &QuestTransactionData::level},
-            {"floor", &QuestTransactionData::floor},
-            {"bossId", &QuestTransactionData::bossId},
-            {"dungeonSubId", &QuestTransactionData::dungeonSubId},
-            {"occerDate", &QuestTransactionData::occerDate},
-            {"finishDate", &QuestTransactionData::finishDate},
-            {"rewardKind", &QuestTransactionData::rewardKind},
-            {"rewardId", &QuestTransactionData::rewardId},
-            {"rewardItemNum", &QuestTransactionData::rewardItemNum},
+            {COL_QUESTID, &QuestTransactionData::questId},
+            {COL_LEVEL, &QuestTransactionData::level},
+            {COL_FLOOR, &QuestTransactionData::floor},
+            {COL_BOSSID, &QuestTransactionData::bossId},
+            {COL_DUNGEONSUBID, &QuestTransactionData::dungeonSubId},
+            {COL_OCCERDATE, &QuestTransactionData::occerDate},
+            {COL_FINISHDATE, &QuestTransactionData::finishDate},
+            {COL_REWARDKIND, &QuestTransactionData::rewardKind},
+            {COL_REWARDID, &QuestTransactionData::rewardId},
+            {COL_REWARDITEMNUM, &QuestTransactionData::rewardItemNum},
         });
     return schema;
 }

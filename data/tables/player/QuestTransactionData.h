@@ -10,6 +10,17 @@
 // A player row; the joined master records are filled only by the joined reads.
 class QuestTransactionData {
 public:
+    static constexpr const char* COL_QUESTID = "questId";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_FLOOR = "floor";
+    static constexpr const char* COL_BOSSID = "bossId";
+    static constexpr const char* COL_DUNGEONSUBID = "dungeonSubId";
+    static constexpr const char* COL_OCCERDATE = "occerDate";
+    static constexpr const char* COL_FINISHDATE = "finishDate";
+    static constexpr const char* COL_REWARDKIND = "rewardKind";
+    static constexpr const char* COL_REWARDID = "rewardId";
+    static constexpr const char* COL_REWARDITEMNUM = "rewardItemNum";
+
     int questId = 0;
     int level = 0;
     int floor = 0;

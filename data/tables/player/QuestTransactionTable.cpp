@@ -1,7 +1,10 @@
 #include "data/tables/player/QuestTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "data/tables/player/TransactionTableUtil.h"
 #include "engine/core/GameError.h"
+
+static const TableRegistration<QuestTransactionTable> TABLE;
 
 namespace {
 
@@ -69,14 +72,14 @@ void QuestTransactionTable::RemoveExpiredQuest(const std::string& nowTime) {
 QuestMasterData QuestTransactionTable::PutMasterData(const DataRow& row) const {
     QuestMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_QUESTID);
+    master.id = DbColumn::GetIntValue(row, QuestTransactionData::COL_QUESTID);
     return master;
 }
 
 DungeonSubMasterData QuestTransactionTable::PutDungeonSubData(const DataRow& row) const {
     DungeonSubMasterData sub;
     sub.PutData(row);
-    sub.id = DbColumn::GetIntValue(row, COL_DUNGEONSUBID);
+    sub.id = DbColumn::GetIntValue(row, QuestTransactionData::COL_DUNGEONSUBID);
     return sub;
 }
 

@@ -14,17 +14,6 @@ public:
     static constexpr int ORDER_BY_OCCER_DATE = 0;
     static constexpr int ORDER_BY_FINISH_DATE = 1;
 
-    static constexpr const char* COL_QUESTID = "questId";
-    static constexpr const char* COL_LEVEL = "level";
-    static constexpr const char* COL_FLOOR = "floor";
-    static constexpr const char* COL_BOSSID = "bossId";
-    static constexpr const char* COL_DUNGEONSUBID = "dungeonSubId";
-    static constexpr const char* COL_OCCERDATE = "occerDate";
-    static constexpr const char* COL_FINISHDATE = "finishDate";
-    static constexpr const char* COL_REWARDKIND = "rewardKind";
-    static constexpr const char* COL_REWARDID = "rewardId";
-    static constexpr const char* COL_REWARDITEMNUM = "rewardItemNum";
-
     explicit QuestTransactionTable(SqliteDatabase& db);
 
     // The offer with its quest and monster-pool master records; none when either master row is missing.

@@ -5,19 +5,19 @@
 
 const TableSchema<SkillChipTransactionData>& SkillChipTransactionData::Schema() {
     static const TableSchema<SkillChipTransactionData> schema(
-        "SkillChipTransaction", "id",
+        "SkillChipTransaction", COL_ID,
         {
-            {"id", &SkillChipTransactionData::id},
-            {"chipId", &SkillChipTransactionData::chipId},
-            {"rank", &SkillChipTransactionData::rank},
-            {"level", &SkillChipTransactionData::level},
-            {"levelLimit", &SkillChipTransactionData::levelLimit},
-            {"grade", &SkillChipTransactionData::grade},
-            {"gradeValue", &SkillChipTransactionData::gradeValue},
-            {"customizeId", &SkillChipTransactionData::customizeId},
-            {"lockFlg", &SkillChipTransactionData::lockFlg},
-            {"slotId", &SkillChipTransactionData::slotId},
-            {"registerDate", &SkillChipTransactionData::registerDate},
+            {COL_ID, &SkillChipTransactionData::id},
+            {COL_CHIPID, &SkillChipTransactionData::chipId},
+            {COL_RANK, &SkillChipTransactionData::rank},
+            {COL_LEVEL, &SkillChipTransactionData::level},
+            {COL_LEVEL_LIMIT, &SkillChipTransactionData::levelLimit},
+            {COL_GRADE, &SkillChipTransactionData::grade},
+            {COL_GRADEVALUE, &SkillChipTransactionData::gradeValue},
+            {COL_CUSTOMIZEID, &SkillChipTransactionData::customizeId},
+            {COL_LOCKFLG, &SkillChipTransactionData::lockFlg},
+            {COL_SLOTID, &SkillChipTransactionData::slotId},
+            {COL_REGISTERDATE, &SkillChipTransactionData::registerDate},
         });
     return schema;
 }

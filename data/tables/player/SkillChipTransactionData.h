@@ -9,6 +9,18 @@
 // A player row; the joined master records are filled only by the joined reads.
 class SkillChipTransactionData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_CHIPID = "chipId";
+    static constexpr const char* COL_RANK = "rank";
+    static constexpr const char* COL_LEVEL = "level";
+    static constexpr const char* COL_LEVEL_LIMIT = "levelLimit";
+    static constexpr const char* COL_GRADE = "grade";
+    static constexpr const char* COL_GRADEVALUE = "gradeValue";
+    static constexpr const char* COL_CUSTOMIZEID = "customizeId";
+    static constexpr const char* COL_LOCKFLG = "lockFlg";
+    static constexpr const char* COL_SLOTID = "slotId";
+    static constexpr const char* COL_REGISTERDATE = "registerDate";
+
     int id = 0;
     int chipId = 0;
     int rank = 0;

@@ -1,6 +1,9 @@
 #include "data/tables/player/SkillChipTransactionTable.h"
 
+#include "data/GameTables.h"
 #include "foundation/Define.h"
+
+static const TableRegistration<SkillChipTransactionTable> TABLE;
 
 namespace {
 
@@ -24,7 +27,8 @@ constexpr const char* LIST_ORDER =
 
 SkillChipTransactionTable::SkillChipTransactionTable(SqliteDatabase& db)
     : OwnedItemTransactionTable(db, SkillChipTransactionData::Schema(), &SkillChipTransactionData::slotId,
-                                COL_SLOTID, "SkillChipMaster", COL_CHIPID) {}
+                                SkillChipTransactionData::COL_SLOTID, "SkillChipMaster",
+                                SkillChipTransactionData::COL_CHIPID) {}
 
 void SkillChipTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
     MargeRowsReplacingFrom<SkillChipTransactionTable>(
@@ -34,7 +38,7 @@ void SkillChipTransactionTable::MargeData(int, int, SqliteDatabase& oldDb) {
 SkillChipMasterData SkillChipTransactionTable::PutMasterData(const DataRow& row) const {
     SkillChipMasterData master;
     master.PutData(row);
-    master.id = DbColumn::GetIntValue(row, COL_CHIPID);
+    master.id = DbColumn::GetIntValue(row, SkillChipTransactionData::COL_CHIPID);
     return master;
 }
 

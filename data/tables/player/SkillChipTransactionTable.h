@@ -9,18 +9,6 @@
 // The owned skill chips, one row each, ids dense from 1; slotId is the skill slot 1 to 3.
 class SkillChipTransactionTable : public OwnedItemTransactionTable<SkillChipTransactionData> {
 public:
-    static constexpr const char* COL_ID = "id";
-    static constexpr const char* COL_CHIPID = "chipId";
-    static constexpr const char* COL_RANK = "rank";
-    static constexpr const char* COL_LEVEL = "level";
-    static constexpr const char* COL_LEVEL_LIMIT = "levelLimit";
-    static constexpr const char* COL_GRADE = "grade";
-    static constexpr const char* COL_GRADEVALUE = "gradeValue";
-    static constexpr const char* COL_CUSTOMIZEID = "customizeId";
-    static constexpr const char* COL_LOCKFLG = "lockFlg";
-    static constexpr const char* COL_SLOTID = "slotId";
-    static constexpr const char* COL_REGISTERDATE = "registerDate";
-
     explicit SkillChipTransactionTable(SqliteDatabase& db);
 
     void MargeData(int oldDbVersion, int newDbVersion, SqliteDatabase& oldDb) override;

@@ -3,11 +3,12 @@
 #include "engine/core/Debug.h"
 
 const TableSchema<TotalOptionTransactionData>& TotalOptionTransactionData::Schema() {
-    static const TableSchema<TotalOptionTransactionData> schema("TotalOptionTransaction", "id",
-                                                                {
-                                                                    {"id", &TotalOptionTransactionData::id},
-                                                                    {"num", &TotalOptionTransactionData::num},
-                                                                });
+    static const TableSchema<TotalOptionTransactionData> schema(
+        "TotalOptionTransaction", COL_ID,
+        {
+            {COL_ID, &TotalOptionTransactionData::id},
+            {COL_NUM, &TotalOptionTransactionData::num},
+        });
     return schema;
 }
 

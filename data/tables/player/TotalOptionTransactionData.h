@@ -7,6 +7,9 @@
 // A player row.
 class TotalOptionTransactionData {
 public:
+    static constexpr const char* COL_ID = "id";
+    static constexpr const char* COL_NUM = "num";
+
     int id = 0;
     int num = 0;
 

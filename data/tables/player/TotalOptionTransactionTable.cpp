@@ -1,5 +1,9 @@
 #include "data/tables/player/TotalOptionTransactionTable.h"
 
+#include "data/GameTables.h"
+
+static const TableRegistration<TotalOptionTransactionTable> TABLE;
+
 TotalOptionTransactionTable::TotalOptionTransactionTable(SqliteDatabase& db)
     : AbstractDbTable(db, TotalOptionTransactionData::Schema()) {}
 

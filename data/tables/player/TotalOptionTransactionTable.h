@@ -8,9 +8,6 @@ class TotalOptionTransactionTable : public AbstractDbTable<TotalOptionTransactio
 public:
     static constexpr int DOUBLE_GET_ROW_ID = 1;
 
-    static constexpr const char* COL_ID = "id";
-    static constexpr const char* COL_NUM = "num";
-
     explicit TotalOptionTransactionTable(SqliteDatabase& db);
 
     // Row 1, or a new {1, 0} that exists in the file only once the caller writes it.

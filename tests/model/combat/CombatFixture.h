@@ -12,7 +12,6 @@
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/tables/master/AddStateMasterData.h"
-#include "data/tables/master/AddStateMasterTable.h"
 #include "data/tables/master/TextMasterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

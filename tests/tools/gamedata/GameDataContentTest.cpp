@@ -3,7 +3,7 @@
 #include "tools/gamedata/GameDataChecker.h"
 #include "tools/gamedata/GameDataSprites.h"
 #include "data/tables/master/MonsterMasterTable.h"
-#include "data/tables/master/TextMasterTable.h"
+#include "data/tables/master/TextMasterData.h"
 #include "tests/data/TempDir.h"
 #include "tests/data/tables/master/GameDataFixture.h"
 

@@ -1,8 +1,0 @@
-#include "data/tables/master/QuestFixedMasterTable.h"
-
-QuestFixedMasterTable::QuestFixedMasterTable(SqliteDatabase& db)
-    : AbstractDbTable(db, QuestFixedMasterData::Schema()) {}
-
-void QuestFixedMasterTable::Update(const QuestFixedMasterData&) {}
-
-void QuestFixedMasterTable::MargeData(int, int, SqliteDatabase&) {}
