@@ -1,5 +1,4 @@
 #include "data/tables/master/QuestFixedMasterData.h"
-#include "data/tables/master/QuestFixedMasterTable.h"
 #include "data/tables/master/QuestMasterData.h"
 #include "data/tables/player/QuestTransactionData.h"
 #include "data/tables/player/QuestTransactionTable.h"
