@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -261,6 +262,21 @@ Picture FullBody(int face) {
     return p;
 }
 
+// A rarity badge without lettering (the rows write "R", "SR" or "UR" on it): grey, blue, gold
+// and purple, with a lighter upper band.
+Picture RarityBadge(int rank) {
+    static const std::array<uint32_t, 4> COLOURS{0x8a8a8affu, 0x3f7fd0ffu, 0xd39a1cffu, 0x9a3fc8ffu};
+    const uint32_t colour = COLOURS[static_cast<std::size_t>(std::clamp(rank, 0, 3))];
+    Picture p(48, 28);
+    p.Fill(0, 0, 48, 28, 0x202020ffu);
+    p.Fill(1, 1, 46, 26, colour);
+    const uint32_t light = ((((colour >> 24) & 0xff) + 255) / 2) << 24 |
+                           ((((colour >> 16) & 0xff) + 255) / 2) << 16 |
+                           ((((colour >> 8) & 0xff) + 255) / 2) << 8 | 0xffu;
+    p.Fill(1, 1, 46, 9, light);
+    return p;
+}
+
 // The pointing hint's mark: an arrow along the diagonal whose tip is the picture's top-left
 // corner, pale yellow with a dark rim.
 Picture Pointer() {
@@ -313,6 +329,8 @@ int main(int argc, char** argv) {
                 json += "]}\n";
                 GameDataBuilder::WriteIfChanged(file, Encode(sheet));
                 GameDataBuilder::WriteIfChanged(out / (path + ".sheet.json"), json);
+            } else if (path.rfind("Sprites/Icon/Menu/rare", 0) == 0) {
+                GameDataBuilder::WriteIfChanged(file, Encode(RarityBadge(std::atoi(path.c_str() + 22))));
             } else if (path.rfind("Sprites/Image/Dungeon/Background/", 0) == 0) {
                 GameDataBuilder::WriteIfChanged(file, Encode(Placeholder(path, 180, 320)));
             } else if (path.rfind("Sprites/Image/Dungeon/Thumb/", 0) == 0) {

@@ -18,7 +18,10 @@
 #include "ui/NoButtonDialogBuilder.h"
 #include "ui/OnePointPanelBuilder.h"
 #include "ui/SerifDataLoader.h"
+#include "ui/MultiTableViewController.h"
+#include "ui/TableViewDialogBuilder.h"
 #include "ui/ToastManager.h"
+#include "ui/UiTemplate.h"
 #include "ui/TutorialPanelBuilder.h"
 #include "ui/TutorialPanelController.h"
 #include "ui/SimpleDialogBuilder.h"
@@ -158,6 +161,62 @@ TEST_F(TemplateLook, TutorialPanel) {
     engine::UiHarness::TapPath("Canvas/TutorialPanel/TouchPanel");
     (void)panel;
     Shoot("TutorialPanel", 60, false);
+}
+
+TEST_F(TemplateLook, TableViewDialog) {
+    TableViewDialogBuilder builder;
+    builder.SetTitle("音量を選んでください");
+    builder.SetItems({"とても大きい", "大きい", "ふつう", "小さい", "消音"});
+    builder.SetNegativeButton("閉じる", nullptr);
+    builder.Show(Canvas());
+    Shoot("TableViewDialog");
+}
+
+MultiItemTableData SampleRow(MultiItemKind kind, int i) {
+    static const char* NAMES[] = {"炎の剣", "氷の盾", "疾風のブーツ", "大地の鎧", "雷神の槍", "森の弓"};
+    MultiItemTableData row;
+    row.mKind = kind;
+    row.mItemId = i + 1;
+    row.mIconId = (kind == MultiItemKind::MEMBER ? 1 : 101) + i % 6;
+    row.mItemName = std::string(NAMES[i % 6]) + " +" + std::to_string(i);
+    row.mRareRank = i % 4;
+    row.mClsNum = 1 + i % 9;
+    row.mHaveNum = i == 2 ? 12000 : i * 3;
+    row.mInfo1 = "攻撃 " + std::to_string(100 + i * 7);
+    row.mInfo2 = "会心 " + std::to_string(i % 10) + "%";
+    row.mInfo3 = "Lv." + std::to_string(1 + i);
+    row.mInfo4 = "売値 " + std::to_string(50 * i);
+    row.mIsLock = i % 5 == 1;
+    row.mHighlight = i == 3;
+    return row;
+}
+
+TEST_F(TemplateLook, ItemTables) {
+    struct Case {
+        const char* path;
+        const char* shot;
+        MultiItemKind kind;
+        int rows;
+    };
+    for (const Case& c :
+         {Case{"Prefabs/MultiItemTableView", "MultiItemTableView", MultiItemKind::EQUIP, 30},
+          Case{"Prefabs/MultiItemTableViewNoInfo", "MultiItemTableViewNoInfo", MultiItemKind::OTHER_ITEM, 4},
+          Case{"Prefabs/GridlikeTableView", "GridlikeTableView", MultiItemKind::MEMBER, 30},
+          Case{"Prefabs/MultiItemTableView", "MultiItemTableViewEmpty", MultiItemKind::EQUIP, 0}}) {
+        auto& table = UiTemplate::PlaceWith<TableViewController<MultiItemTableData>>(c.path, Canvas());
+        Step();
+        for (int i = 0; i < c.rows; ++i)
+            table.AddItemData(SampleRow(c.kind, i));
+        table.UpdateContents();
+        if (c.rows > 20) table.ShowOnePoint(230, -180);
+        Shoot(c.shot, 10, false);
+        if (c.rows > 20) {
+            engine::GameObject& content = *table.GetGameObject().Find("Content");
+            EXPECT_EQ(content.GetChild(content.ChildCount() - 1)->GetName(), "OnePointCursor");
+        }
+        engine::Destroy(table.GetGameObject());
+        Step();
+    }
 }
 
 } // namespace
