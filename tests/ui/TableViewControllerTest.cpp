@@ -313,4 +313,32 @@ TEST_F(TableViewTest, AClickRunsOnceAndALaterDragOnEmptySpaceNeverRepeatsIt) {
     }
 }
 
+TEST_F(TableViewTest, TheScrollBarFadesOutWhenStillAndBackWhenTheListMoves) {
+    auto& table = Place<SimpleItemTableViewController>("Prefabs/SimpleItemTableView");
+    for (int i = 0; i < 40; ++i)
+        table.AddItemData(TextRow(i));
+    table.UpdateContents();
+    auto* bar = table.GetGameObject().Find("Scrollbar")->GetComponent<engine::Image>();
+    auto* handle = table.GetGameObject().Find("Scrollbar/Sliding Area/Handle")->GetComponent<engine::Image>();
+    StepFrames(100, 0.019f); // still for 1.9 s: still shown
+    EXPECT_FLOAT_EQ(handle->GetCrossFadeAlpha(), 1.0f);
+    StepFrames(30, 0.02f); // past 2 s, and the 0.25 s fade
+    EXPECT_FLOAT_EQ(bar->GetCrossFadeAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(handle->GetCrossFadeAlpha(), 0.0f);
+    // A flick: the list moves fast and the bar comes back at once.
+    table.CachedScrollView()->SetVelocity({0.0f, 800.0f});
+    StepFrames(15, 0.02f);
+    EXPECT_FLOAT_EQ(bar->GetCrossFadeAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(handle->GetCrossFadeAlpha(), 1.0f);
+    // Paused game: the fades still run on real time.
+    engine::Time::SetTimeScale(0.0f);
+    table.CachedScrollView()->StopMovement();
+    for (int i = 0; i < 200; ++i)
+        Step(0.02f, 0.02f);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_FLOAT_EQ(handle->GetCrossFadeAlpha(), 1.0f) << "the still time counts game time";
+    StepFrames(130, 0.02f);
+    EXPECT_FLOAT_EQ(handle->GetCrossFadeAlpha(), 0.0f);
+}
+
 } // namespace
