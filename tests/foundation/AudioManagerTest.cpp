@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -251,10 +252,13 @@ TEST_F(ShippedAudioTest, ButtonSoundAndMusicAreAudibleThroughTheDevice) {
     AudioManager::PresetSoundClip({Define::SOUND_BUTTON});
     AudioManager::EnableBgm(true);
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    const auto started = std::chrono::steady_clock::now();
+    const auto clickedAt = std::filesystem::file_size(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     AudioManager::PlayBgmMenu();
-    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(900)) {
+    // The device writes at its own pace, slower on a loaded machine: wait for a second of mix.
+    const auto started = std::chrono::steady_clock::now();
+    while (std::filesystem::file_size(file) < clickedAt + 96000 * 2 &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         Step();
     }

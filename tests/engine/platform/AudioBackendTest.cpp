@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -111,10 +112,15 @@ TEST_F(SdlAudioTest, EffectsAndMusicReachTheDeviceMix) {
     const auto track = audio.LoadTrack("bgm", Tone(0.2, 440), Tone(0.2, 660));
     ASSERT_NE(click, 0);
     ASSERT_NE(track, 0);
+    const auto startedAt = std::filesystem::file_size(file);
     audio.PlayEffect(click, 1.0f);
     audio.PlayEffect(click, 0.5f);
     audio.PlayTrack(track, 0.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // The device writes at its own pace, slower on a loaded machine: wait for 0.6 s of mix.
+    const auto started = std::chrono::steady_clock::now();
+    while (std::filesystem::file_size(file) < startedAt + 4 * 48000 * 6 / 10 &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine::Audio::UseNull(); // closes the device and flushes the file
     std::ifstream in(file, std::ios::binary);
     std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
