@@ -1,6 +1,7 @@
 #include "data/MyDatabase.h"
 
 #include "data/sqlite/SqliteDatabase.h"
+#include "engine/core/GameError.h"
 #include "engine/platform/Paths.h"
 
 MyDatabase& MyDatabase::Instance() {
@@ -31,6 +32,10 @@ void MyDatabase::OpenTables(std::unique_ptr<SqliteDatabase> db) {
 void MyDatabase::CloseTables() {
     mTables.clear();
     mDb.reset();
+}
+
+void MyDatabase::ThrowNotOpen(const std::string& tableName) {
+    throw engine::GameError("the game database is not open (table " + tableName + ")");
 }
 
 std::vector<MargeAble*> MyDatabase::GetMargeList() const {

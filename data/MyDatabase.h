@@ -96,6 +96,17 @@ public:
         return slot < mTables.size() ? static_cast<Table*>(mTables[slot].typed) : nullptr;
     }
 
+    // The open table of that class for code that cannot go on without it: throws engine::GameError
+    // naming the table while the database is not open.
+    template <class Table>
+    static Table& Require() {
+        Table* table = Instance().Get<Table>();
+        if (table == nullptr) {
+            ThrowNotOpen(Table::Row::Schema().TableName());
+        }
+        return *table;
+    }
+
     // The accessors of the tables the game had first; a newer table is reached with Get.
 
     AddStateMasterTable* GetAddStateMasterTable() const { return Get<AddStateMasterTable>(); }
@@ -161,6 +172,7 @@ public:
 
 private:
     MyDatabase();
+    [[noreturn]] static void ThrowNotOpen(const std::string& tableName);
 
     struct DbUpdateCheck {
         bool isDbUpdate = false;

@@ -50,16 +50,8 @@ const std::array<Decimal, 4> RANK_GROWTH{
     Decimal::FromParts(3, 1, false),
 };
 
-template <class Table>
-Table& Require(Table* table, const char* name) {
-    if (table == nullptr) {
-        throw engine::GameError(std::string("StatusUtil: ") + name + " is not open");
-    }
-    return *table;
-}
-
 StatusKindMasterData StatusKindOf(int statusId) {
-    auto& table = Require(MyDatabase::Instance().GetStatusKindMasterTable(), "StatusKindMaster");
+    auto& table = MyDatabase::Require<StatusKindMasterTable>();
     std::optional<StatusKindMasterData> data = table.SelectFromPrimaryKey(statusId);
     if (!data) {
         throw engine::GameError("StatusUtil: no status kind " + std::to_string(statusId));
@@ -68,7 +60,7 @@ StatusKindMasterData StatusKindOf(int statusId) {
 }
 
 std::string TextOf(int textId) {
-    auto& table = Require(MyDatabase::Instance().GetTextMasterTable(), "TextMaster");
+    auto& table = MyDatabase::Require<TextMasterTable>();
     std::optional<TextMasterData> text = table.SelectFromPrimaryKey(textId);
     if (!text) {
         throw engine::GameError("StatusUtil: no text " + std::to_string(textId));
@@ -230,7 +222,7 @@ void StatusUtil::GetBuffStatusFromIdAndValues(const std::vector<int>& optionIds,
 }
 
 IdAndNumPair StatusUtil::GetOptionIdAndValue(const std::vector<int>& otherOptionIds, float clsCoef) {
-    auto& table = Require(MyDatabase::Instance().GetOptionMasterTable(), "OptionMaster");
+    auto& table = MyDatabase::Require<OptionMasterTable>();
     const std::vector<OptionMasterData> rows = table.SelectAll();
     std::map<int, int> baseWeights;
     for (const OptionMasterData& row : rows) {
@@ -302,7 +294,7 @@ int StatusUtil::GetOptionValue(int min, int max, int correct, float rangeCoef) {
 }
 
 int StatusUtil::GetOptionValue(int optionId) {
-    auto& table = Require(MyDatabase::Instance().GetOptionMasterTable(), "OptionMaster");
+    auto& table = MyDatabase::Require<OptionMasterTable>();
     const std::optional<OptionMasterData> row = table.SelectFromPrimaryKey(optionId);
     if (!row) {
         throw engine::GameError("StatusUtil: no option " + std::to_string(optionId));
@@ -311,7 +303,7 @@ int StatusUtil::GetOptionValue(int optionId) {
 }
 
 int StatusUtil::GetEquipMaterialId() {
-    auto& table = Require(MyDatabase::Instance().GetMaterialMasterTable(), "MaterialMaster");
+    auto& table = MyDatabase::Require<MaterialMasterTable>();
     const int sum = table.SumWeight();
     return DrawId(table.SelectAll(), sum, "material");
 }
@@ -323,14 +315,13 @@ int StatusUtil::GetEquipNicknameId() {
 }
 
 int StatusUtil::GetEquipNicknameId(int kind) {
-    auto& table = Require(MyDatabase::Instance().GetNicknameMasterTable(), "NicknameMaster");
+    auto& table = MyDatabase::Require<NicknameMasterTable>();
     const int sum = table.SumWeight(kind);
     return DrawId(table.SelectFromKind(kind), sum, "nickname");
 }
 
 int StatusUtil::GetSkillCustomizeId() {
-    auto& table =
-        Require(MyDatabase::Instance().GetSkillChipCustomizeMasterTable(), "SkillChipCustomizeMaster");
+    auto& table = MyDatabase::Require<SkillChipCustomizeMasterTable>();
     const int sum = table.SumWeight();
     return DrawId(table.SelectAll(), sum, "skill customize");
 }
@@ -344,7 +335,7 @@ SkillChipTransactionData StatusUtil::GetSkillDataFromMemberData(const MemberTran
     if (memberData.masterData) {
         chipId = memberData.masterData->chipId;
     } else {
-        auto& members = Require(MyDatabase::Instance().GetMemberMasterTable(), "MemberMaster");
+        auto& members = MyDatabase::Require<MemberMasterTable>();
         const std::optional<MemberMasterData> member = members.SelectFromPrimaryKey(memberData.memberId);
         if (!member) {
             throw engine::GameError("StatusUtil: no member " + std::to_string(memberData.memberId));
@@ -358,8 +349,7 @@ SkillChipTransactionData StatusUtil::GetSkillDataFromMemberData(const MemberTran
     skill.levelLimit = memberData.levelLimit;
     skill.grade = memberData.grade;
     skill.gradeValue = memberData.gradeValue;
-    skill.masterData = Require(MyDatabase::Instance().GetSkillChipMasterTable(), "SkillChipMaster")
-                           .SelectFromPrimaryKey(chipId);
+    skill.masterData = MyDatabase::Require<SkillChipMasterTable>().SelectFromPrimaryKey(chipId);
     // Party slots 1 to 3 give skill slots 4 to 6, beside the player's own three.
     skill.slotId = memberData.slotId + 3;
     return skill;

@@ -102,10 +102,7 @@ engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self) {
 
 const std::string& BuffInfo::GetPlainName() const {
     if (!mPlainName) {
-        TextMasterTable* table = MyDatabase::Instance().GetTextMasterTable();
-        if (table == nullptr) {
-            throw engine::GameError("BuffInfo: the text master is not open");
-        }
+        TextMasterTable* table = &MyDatabase::Require<TextMasterTable>();
         std::optional<TextMasterData> text = table->SelectFromPrimaryKey(mAddStateData.nameId);
         if (!text) {
             throw engine::GameError("BuffInfo: no text " + std::to_string(mAddStateData.nameId));

@@ -30,14 +30,6 @@ size_t SlotIndex(int slot, int count, const char* what) {
     return static_cast<size_t>(slot - 1);
 }
 
-template <class Table>
-Table& Require(Table* table, const char* name) {
-    if (table == nullptr) {
-        throw engine::GameError(std::string("CharaStatus: table ") + name + " is not open");
-    }
-    return *table;
-}
-
 std::pair<const std::string*, const std::string*> MaterialLists(const MaterialMasterData& material,
                                                                 int kind) {
     switch (kind) {
@@ -64,25 +56,24 @@ void CharaStatus::Init() {
     mStructMember = {};
     mStructPassiveSkill.clear();
 
-    MyDatabase& db = MyDatabase::Instance();
-    mCharaLevel = Require(db.GetGameTransactionTable(), "GameTransaction").GetData().level;
+    mCharaLevel = MyDatabase::Require<GameTransactionTable>().GetData().level;
     for (const EquipItemTransactionData& row :
-         Require(db.GetEquipItemTransactionTable(), "EquipItemTransaction").SelectNowEquip()) {
+         MyDatabase::Require<EquipItemTransactionTable>().SelectNowEquip()) {
         if (Define::DEBUG) {
             Log::I(StringFormat("EquipItemTransactionData id={0}, itemId={1}", row.id, row.itemId));
         }
         ChangeEquipItem(row);
     }
     for (const SkillChipTransactionData& row :
-         Require(db.GetSkillChipTransactionTable(), "SkillChipTransaction").SelectEquipItems()) {
+         MyDatabase::Require<SkillChipTransactionTable>().SelectEquipItems()) {
         ChangeSkillChip(row);
     }
     for (const MemberTransactionData& row :
-         Require(db.GetMemberTransactionTable(), "MemberTransaction").SelectEquipItems()) {
+         MyDatabase::Require<MemberTransactionTable>().SelectEquipItems()) {
         ChangePartyMember(row);
     }
     for (const PassiveSkillTransactionData& row :
-         Require(db.GetPassiveSkillTransactionTable(), "PassiveSkillTransaction").SelectAll()) {
+         MyDatabase::Require<PassiveSkillTransactionTable>().SelectAll()) {
         ChangeTalent(row);
     }
     Reset();
@@ -99,9 +90,8 @@ std::pair<std::string, std::string> CharaStatus::GetEquipOptionLists(
     std::string ids = std::to_string(master.fixedOptionId) + period + itemData.optionIds + period;
     std::string values = std::to_string(master.fixedOptionValue) + period + itemData.optionValues + period;
 
-    MyDatabase& db = MyDatabase::Instance();
     std::optional<MaterialMasterData> material =
-        Require(db.GetMaterialMasterTable(), "MaterialMaster").SelectFromPrimaryKey(itemData.materialId);
+        MyDatabase::Require<MaterialMasterTable>().SelectFromPrimaryKey(itemData.materialId);
     if (material) {
         const auto [materialIds, materialValues] = MaterialLists(*material, master.kind);
         ids += *materialIds;
@@ -113,7 +103,7 @@ std::pair<std::string, std::string> CharaStatus::GetEquipOptionLists(
     if (itemData.nicknameId > 0) {
         for (const int part : StatusUtil::SplitNicknameId(itemData.nicknameId)) {
             std::optional<NicknameMasterData> nickname =
-                Require(db.GetNicknameMasterTable(), "NicknameMaster").SelectFromPrimaryKey(part);
+                MyDatabase::Require<NicknameMasterTable>().SelectFromPrimaryKey(part);
             if (nickname) {
                 ids += nickname->optionIds;
                 values += nickname->optionValues;

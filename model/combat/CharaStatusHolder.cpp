@@ -82,46 +82,48 @@ void CharaStatusHolder::ChangeLevel(int charaLevel) {
     Instance().mIsLevelUp = true;
 }
 
+ItemStatusNoticeSink& CharaStatusHolder::NoticeSink() { return Instance(); }
+
 void CharaStatusHolder::ChangeEquipItem(const EquipItemTransactionData& data) {
     Trace("ChangeEquipItem");
     GetActor().ChangeEquipItem(data);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::ChangeSkillChip(const SkillChipTransactionData& data) {
     Trace("ChangeSkillChip");
     GetActor().ChangeSkillChip(data);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::ChangePartyMember(const MemberTransactionData& data) {
     Trace("ChangePartyMember");
     GetActor().ChangePartyMember(data);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::ChangeTalent(const PassiveSkillTransactionData& data) {
     Trace("ChangeTalent");
     GetActor().ChangeTalent(data);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::TakeOffEquipItem(int kind) {
     Trace("TakeOffEquipItem");
     GetActor().TakeOffEquipItem(kind);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::TakeOffSkillChip(int slotId) {
     Trace("TakeOffSkillChip");
     GetActor().TakeOffSkillChip(slotId);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::TakeOffPartyMember(int slotId) {
     Trace("TakeOffPartyMember");
     GetActor().TakeOffPartyMember(slotId);
-    Instance().mIsChange = true;
+    mIsChange = true;
 }
 
 void CharaStatusHolder::Reset() {

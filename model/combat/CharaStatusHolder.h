@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/items/ItemStatusNotice.h"
+
 #include "data/Status.h"
 
 #include <memory>
@@ -7,14 +9,10 @@
 
 class CharaStatus;
 class CharaStatusHolderListener;
-class EquipItemTransactionData;
-class MemberTransactionData;
-class PassiveSkillTransactionData;
-class SkillChipTransactionData;
 
 // The process-wide holder of the player's CharaStatus. Changes are collected and recomputed once
 // at the next Reset.
-class CharaStatusHolder {
+class CharaStatusHolder final : public ItemStatusNoticeSink {
 public:
     static void Init();
     static void AddEventListener(CharaStatusHolderListener* listener);
@@ -25,13 +23,16 @@ public:
     // The character itself; made on first use, so it exists (bare, level 0) before the first Init.
     static CharaStatus& GetActor();
     static void ChangeLevel(int charaLevel);
-    static void ChangeEquipItem(const EquipItemTransactionData& data);
-    static void ChangeSkillChip(const SkillChipTransactionData& data);
-    static void ChangePartyMember(const MemberTransactionData& data);
-    static void ChangeTalent(const PassiveSkillTransactionData& data);
-    static void TakeOffEquipItem(int kind);
-    static void TakeOffSkillChip(int slotId);
-    static void TakeOffPartyMember(int slotId);
+    // The worn, slotted and party things and the talents change through the holder itself: it is
+    // the item adapters' notice sink unless another is installed (ItemStatusNotice).
+    static ItemStatusNoticeSink& NoticeSink();
+    void ChangeEquipItem(const EquipItemTransactionData& data) override;
+    void ChangeSkillChip(const SkillChipTransactionData& data) override;
+    void ChangePartyMember(const MemberTransactionData& data) override;
+    void ChangeTalent(const PassiveSkillTransactionData& data) override;
+    void TakeOffEquipItem(int kind) override;
+    void TakeOffSkillChip(int slotId) override;
+    void TakeOffPartyMember(int slotId) override;
     // Only after a change: recomputes once (refilling HP and MP after a level change) and tells
     // every listener.
     static void Reset();
@@ -40,7 +41,7 @@ public:
 
 private:
     CharaStatusHolder();
-    ~CharaStatusHolder();
+    ~CharaStatusHolder() override;
     static CharaStatusHolder& Instance();
     void Notify(const Status& status);
 

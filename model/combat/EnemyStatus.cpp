@@ -162,10 +162,7 @@ std::shared_ptr<const engine::Sprite> EnemyStatus::GetCharaImage() {
 }
 
 std::string EnemyStatus::GetName() {
-    TextMasterTable* table = MyDatabase::Instance().GetTextMasterTable();
-    if (table == nullptr) {
-        throw engine::GameError("EnemyStatus: the text master is not open");
-    }
+    TextMasterTable* table = &MyDatabase::Require<TextMasterTable>();
     std::optional<TextMasterData> text = table->SelectFromPrimaryKey(mMasterData.nameId);
     if (!text) {
         throw engine::GameError("EnemyStatus: no text " + std::to_string(mMasterData.nameId));

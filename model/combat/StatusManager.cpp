@@ -483,10 +483,7 @@ std::shared_ptr<BuffInfo> StatusManager::MakeState(int addStateId, const BuffSta
             return std::make_shared<BuffInfo>(payload, known, duration, this);
         }
     }
-    AddStateMasterTable* table = MyDatabase::Instance().GetAddStateMasterTable();
-    if (table == nullptr) {
-        throw engine::GameError("StatusManager: the added-state master is not open");
-    }
+    AddStateMasterTable* table = &MyDatabase::Require<AddStateMasterTable>();
     std::optional<AddStateMasterData> row = table->SelectFromPrimaryKey(addStateId);
     if (!row) {
         throw engine::GameError("StatusManager: no added state " + std::to_string(addStateId));

@@ -16,13 +16,7 @@
 
 namespace {
 
-ExpandableItemTransactionTable& Stock() {
-    ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("BaseData: the database is not open");
-    }
-    return *table;
-}
+ExpandableItemTransactionTable& Stock() { return MyDatabase::Require<ExpandableItemTransactionTable>(); }
 
 } // namespace
 

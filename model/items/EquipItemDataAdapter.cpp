@@ -11,13 +11,7 @@
 
 namespace {
 
-EquipItemTransactionTable& Table() {
-    EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("EquipItemDataAdapter: the database is not open");
-    }
-    return *table;
-}
+EquipItemTransactionTable& Table() { return MyDatabase::Require<EquipItemTransactionTable>(); }
 
 } // namespace
 
@@ -43,7 +37,7 @@ std::vector<std::unique_ptr<BaseData>> EquipItemDataAdapter::GetItemDataList(int
 
 void EquipItemDataAdapter::ChangeNotice(const EquipItemData& data) {
     if (data.GetTransactionData().partsId != Define::NO_SLOT) {
-        ItemStatusNotice::ChangeEquipItem(data.GetTransactionData());
+        ItemStatusNotice::Sink().ChangeEquipItem(data.GetTransactionData());
     }
 }
 
@@ -115,7 +109,7 @@ void EquipItemDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
         // The status keeps one piece per kind: taking off a piece that was not worn would strip
         // the worn piece of the same kind.
         if (wasWorn) {
-            ItemStatusNotice::TakeOffEquipItem(data.GetItemKind());
+            ItemStatusNotice::Sink().TakeOffEquipItem(data.GetItemKind());
         }
         return;
     }

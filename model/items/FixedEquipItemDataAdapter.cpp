@@ -6,10 +6,7 @@
 #include "model/items/EquipItemData.h"
 
 std::vector<std::unique_ptr<BaseData>> FixedEquipItemDataAdapter::GetItemDataList(int) {
-    EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("FixedEquipItemDataAdapter: the database is not open");
-    }
+    EquipItemTransactionTable* table = &MyDatabase::Require<EquipItemTransactionTable>();
     std::vector<EquipItemTransactionData> rows = table->SelectFromMasterId(mFixedMasterId);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());

@@ -6,10 +6,7 @@
 #include "model/items/MemberData.h"
 
 std::vector<std::unique_ptr<BaseData>> FixedMemberDataAdapter::GetItemDataList(int) {
-    MemberTransactionTable* table = MyDatabase::Instance().GetMemberTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("FixedMemberDataAdapter: the database is not open");
-    }
+    MemberTransactionTable* table = &MyDatabase::Require<MemberTransactionTable>();
     std::vector<MemberTransactionData> rows = table->SelectFromMasterId(mFixedMasterId);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());

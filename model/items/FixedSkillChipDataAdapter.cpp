@@ -6,10 +6,7 @@
 #include "model/items/SkillChipData.h"
 
 std::vector<std::unique_ptr<BaseData>> FixedSkillChipDataAdapter::GetItemDataList(int) {
-    SkillChipTransactionTable* table = MyDatabase::Instance().GetSkillChipTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("FixedSkillChipDataAdapter: the database is not open");
-    }
+    SkillChipTransactionTable* table = &MyDatabase::Require<SkillChipTransactionTable>();
     std::vector<SkillChipTransactionData> rows = table->SelectFromMasterId(mFixedMasterId);
     std::vector<std::unique_ptr<BaseData>> list;
     list.reserve(rows.size());

@@ -7,13 +7,7 @@
 
 namespace {
 
-ItemChipTransactionTable& Table() {
-    ItemChipTransactionTable* table = MyDatabase::Instance().GetItemChipTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("ItemChipDataAdapter: the database is not open");
-    }
-    return *table;
-}
+ItemChipTransactionTable& Table() { return MyDatabase::Require<ItemChipTransactionTable>(); }
 
 } // namespace
 

@@ -7,10 +7,7 @@
 #include "model/items/ItemChipData.h"
 
 std::vector<std::unique_ptr<BaseData>> ItemChipMasterDataAdapter::GetItemDataList(int kind) {
-    ItemChipMasterTable* table = MyDatabase::Instance().GetItemChipMasterTable();
-    if (table == nullptr) {
-        throw engine::GameError("ItemChipMasterDataAdapter: the database is not open");
-    }
+    ItemChipMasterTable* table = &MyDatabase::Require<ItemChipMasterTable>();
     std::vector<std::unique_ptr<BaseData>> list;
     for (ItemChipMasterData& master : table->SelectFromItemKind(kind + 2)) {
         if (IsExclusion(master.id)) {

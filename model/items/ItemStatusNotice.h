@@ -26,13 +26,8 @@ public:
     static void SetSink(ItemStatusNoticeSink* sink) { sSink = sink; }
     static ItemStatusNoticeSink* GetSink() { return sSink; }
 
-    static void ChangeEquipItem(const EquipItemTransactionData& data);
-    static void ChangeSkillChip(const SkillChipTransactionData& data);
-    static void ChangePartyMember(const MemberTransactionData& data);
-    static void ChangeTalent(const PassiveSkillTransactionData& data);
-    static void TakeOffEquipItem(int kind);
-    static void TakeOffSkillChip(int slotId);
-    static void TakeOffPartyMember(int slotId);
+    // Where the item adapters send their notices: the installed sink, else CharaStatusHolder.
+    static ItemStatusNoticeSink& Sink();
 
 private:
     static inline ItemStatusNoticeSink* sSink = nullptr;

@@ -9,13 +9,7 @@
 
 namespace {
 
-MemberTransactionTable& Table() {
-    MemberTransactionTable* table = MyDatabase::Instance().GetMemberTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("MemberDataAdapter: the database is not open");
-    }
-    return *table;
-}
+MemberTransactionTable& Table() { return MyDatabase::Require<MemberTransactionTable>(); }
 
 } // namespace
 
@@ -41,7 +35,7 @@ std::vector<std::unique_ptr<BaseData>> MemberDataAdapter::GetItemDataList(int ki
 
 void MemberDataAdapter::ChangeNotice(const MemberData& data) {
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
-        ItemStatusNotice::ChangePartyMember(data.GetTransactionData());
+        ItemStatusNotice::Sink().ChangePartyMember(data.GetTransactionData());
     }
 }
 
@@ -82,7 +76,7 @@ void MemberDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     Table().Update(data.GetTransactionData());
     if (slotId == Define::NO_SLOT) {
         if (oldSlotId != Define::NO_SLOT) {
-            ItemStatusNotice::TakeOffPartyMember(oldSlotId);
+            ItemStatusNotice::Sink().TakeOffPartyMember(oldSlotId);
         }
         return;
     }

@@ -6,10 +6,7 @@
 #include "model/items/EquipItemData.h"
 
 std::vector<std::unique_ptr<BaseData>> NowEquipItemDataAdapter::GetItemDataList(int) {
-    EquipItemTransactionTable* table = MyDatabase::Instance().GetEquipItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("NowEquipItemDataAdapter: the database is not open");
-    }
+    EquipItemTransactionTable* table = &MyDatabase::Require<EquipItemTransactionTable>();
     std::vector<std::unique_ptr<BaseData>> places(PLACE_NUM);
     for (EquipItemTransactionData& row : table->SelectNowEquip()) {
         const int kind = row.masterData ? row.masterData->kind : 0;

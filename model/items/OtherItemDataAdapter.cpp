@@ -6,10 +6,7 @@
 #include "model/items/OtherItemData.h"
 
 std::vector<std::unique_ptr<BaseData>> OtherItemDataAdapter::GetItemDataList(int kind) {
-    ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("OtherItemDataAdapter: the database is not open");
-    }
+    ExpandableItemTransactionTable* table = &MyDatabase::Require<ExpandableItemTransactionTable>();
     std::vector<std::unique_ptr<BaseData>> list;
     for (std::shared_ptr<ExpandableItemTransactionData>& record : table->SelectFromItemKind(kind + 1)) {
         if (!IsExclusion(record->itemId)) {

@@ -8,10 +8,7 @@
 #include "model/items/ShopCoinData.h"
 
 std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int) {
-    ShopCoinMasterTable* table = MyDatabase::Instance().GetShopCoinMasterTable();
-    if (table == nullptr) {
-        throw engine::GameError("ShopCoinDataAdapter: the database is not open");
-    }
+    ShopCoinMasterTable* table = &MyDatabase::Require<ShopCoinMasterTable>();
     std::vector<std::unique_ptr<BaseData>> list;
     for (ShopCoinMasterData& entry : table->SelectAll()) {
         if (IsExclusion(entry.itemId)) {
@@ -30,10 +27,7 @@ std::vector<std::unique_ptr<BaseData>> ShopCoinDataAdapter::GetItemDataList(int)
 }
 
 bool ShopCoinDataAdapter::AddItem(BaseData& item) {
-    ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("ShopCoinDataAdapter: the database is not open");
-    }
+    ExpandableItemTransactionTable* table = &MyDatabase::Require<ExpandableItemTransactionTable>();
     std::shared_ptr<ExpandableItemTransactionData> record = table->FindRecord(item.GetItemId());
     if (record == nullptr) {
         record = std::make_shared<ExpandableItemTransactionData>(item.GetItemId(), 0);

@@ -9,13 +9,7 @@
 
 namespace {
 
-SkillChipTransactionTable& Table() {
-    SkillChipTransactionTable* table = MyDatabase::Instance().GetSkillChipTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("SkillChipDataAdapter: the database is not open");
-    }
-    return *table;
-}
+SkillChipTransactionTable& Table() { return MyDatabase::Require<SkillChipTransactionTable>(); }
 
 } // namespace
 
@@ -41,7 +35,7 @@ std::vector<std::unique_ptr<BaseData>> SkillChipDataAdapter::GetItemDataList(int
 
 void SkillChipDataAdapter::ChangeNotice(const SkillChipData& data) {
     if (data.GetTransactionData().slotId != Define::NO_SLOT) {
-        ItemStatusNotice::ChangeSkillChip(data.GetTransactionData());
+        ItemStatusNotice::Sink().ChangeSkillChip(data.GetTransactionData());
     }
 }
 
@@ -87,7 +81,7 @@ void SkillChipDataAdapter::UpdateItemSlotId(BaseData& item, int slotId) {
     Table().Update(data.GetTransactionData());
     if (slotId == Define::NO_SLOT) {
         if (oldSlotId != Define::NO_SLOT) {
-            ItemStatusNotice::TakeOffSkillChip(oldSlotId);
+            ItemStatusNotice::Sink().TakeOffSkillChip(oldSlotId);
         }
         return;
     }

@@ -7,10 +7,7 @@
 #include "model/items/SkillChipData.h"
 
 std::vector<std::unique_ptr<BaseData>> SkillChipMasterDataAdapter::GetItemDataList(int kind) {
-    SkillChipMasterTable* table = MyDatabase::Instance().GetSkillChipMasterTable();
-    if (table == nullptr) {
-        throw engine::GameError("SkillChipMasterDataAdapter: the database is not open");
-    }
+    SkillChipMasterTable* table = &MyDatabase::Require<SkillChipMasterTable>();
     std::vector<std::unique_ptr<BaseData>> list;
     for (SkillChipMasterData& master : table->SelectFromItemKind(kind + 1)) {
         if (IsExclusion(master.id)) {

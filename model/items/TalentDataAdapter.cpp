@@ -8,13 +8,7 @@
 
 namespace {
 
-PassiveSkillTransactionTable& Table() {
-    PassiveSkillTransactionTable* table = MyDatabase::Instance().GetPassiveSkillTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("TalentDataAdapter: the database is not open");
-    }
-    return *table;
-}
+PassiveSkillTransactionTable& Table() { return MyDatabase::Require<PassiveSkillTransactionTable>(); }
 
 } // namespace
 
@@ -45,5 +39,5 @@ void TalentDataAdapter::UpdateItemLevel(BaseData& item, int level, int) {
 void TalentDataAdapter::Save(BaseData& item) {
     TarrentData& data = Cast(item);
     Table().Update(data.GetTransactionData());
-    ItemStatusNotice::ChangeTalent(data.GetTransactionData());
+    ItemStatusNotice::Sink().ChangeTalent(data.GetTransactionData());
 }

@@ -107,11 +107,11 @@ protected:
         // The holder lives for the process: leave its character bare for the next test.
         CharaStatusHolder::ClearEventListener();
         for (int kind = 1; kind <= CharaStatus::EQUIP_KIND_NUM; ++kind)
-            CharaStatusHolder::TakeOffEquipItem(kind);
+            CharaStatusHolder::NoticeSink().TakeOffEquipItem(kind);
         for (int slot = 1; slot <= CharaStatus::SKILL_CHIP_SLOT_NUM; ++slot)
-            CharaStatusHolder::TakeOffSkillChip(slot);
+            CharaStatusHolder::NoticeSink().TakeOffSkillChip(slot);
         for (int slot = 1; slot <= CharaStatus::MEMBER_SLOT_NUM; ++slot)
-            CharaStatusHolder::TakeOffPartyMember(slot);
+            CharaStatusHolder::NoticeSink().TakeOffPartyMember(slot);
         CharaStatusHolder::Reset();
         CharaStatusHolder::ClearEventListener();
         engine::Random::UseDefaultSource();
@@ -313,7 +313,7 @@ TEST_F(CharaStatusTest, HolderRecomputesOnceAfterAChange) {
     CharaStatusHolder::AddEventListener(&first);
     CharaStatusHolder::AddEventListener(&second);
 
-    CharaStatusHolder::ChangeEquipItem(Weapon(1, 10, 150));
+    CharaStatusHolder::NoticeSink().ChangeEquipItem(Weapon(1, 10, 150));
     CharaStatusHolder::Reset();
     CharaStatusHolder::Reset();
     EXPECT_EQ(first.calls, 1);
@@ -328,7 +328,7 @@ TEST_F(CharaStatusTest, HolderRecomputesOnceAfterAChange) {
     EXPECT_EQ(second.lastHp, 300);
     EXPECT_EQ(CharaStatusHolder::GetActor().GetNowHp(), 300);
     EXPECT_EQ(CharaStatusHolder::GetActor().GetNowMp(), 100);
-    CharaStatusHolder::TakeOffEquipItem(1);
+    CharaStatusHolder::NoticeSink().TakeOffEquipItem(1);
     CharaStatusHolder::Reset();
 }
 
@@ -343,7 +343,7 @@ TEST_F(CharaStatusTest, LevelUpRefillsEvenWithoutListeners) {
     EXPECT_EQ(chara.GetNowHp(), 120);
     // An ordinary change keeps the current values.
     chara.DamageHp(50);
-    CharaStatusHolder::TakeOffSkillChip(1);
+    CharaStatusHolder::NoticeSink().TakeOffSkillChip(1);
     CharaStatusHolder::Reset();
     EXPECT_EQ(chara.GetNowHp(), 70);
 }
