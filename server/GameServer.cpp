@@ -65,6 +65,15 @@ std::string Sha256Hex(const std::string& bytes) {
     return text;
 }
 
+std::string FromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) throw std::invalid_argument("odd hex length");
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
 std::string UrlDecode(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -241,6 +250,9 @@ struct GameServer::Impl {
         mBanner = banner ? std::string(std::istreambuf_iterator<char>(banner), {}) : PlaceholderBannerPng();
         mServer.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
         mServer.set_payload_max_length(MAX_BODY_SIZE);
+        // One request per connection: a stop then never waits for idle kept-alive connections to
+        // time out, and on loopback a fresh connection costs next to nothing.
+        mServer.set_keep_alive_max_count(1);
         mServer.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::ostringstream line;
             line << request.method << ' ' << LogTarget(request) << ' ' << response.status << '\n';
@@ -524,6 +536,8 @@ struct GameServer::Impl {
         Admin("inject", [this](const json& body, httplib::Response&) {
             Injection injection{body.at("kind").get<std::string>(), body.value("status", 200),
                                 body.value("body", ""), body.value("ms", 0), body.value("times", 1)};
+            // Bytes that are not text (a damaged save file) come as hexadecimal.
+            if (body.contains("hex")) injection.body = FromHex(body.at("hex").get<std::string>());
             static const std::vector<std::string> KINDS = {"empty",     "error", "status", "body",
                                                            "malformed", "delay", "stall"};
             if (std::find(KINDS.begin(), KINDS.end(), injection.kind) == KINDS.end()) {

@@ -61,7 +61,6 @@ void WriteFile(std::string_view key, const CacheData& entry) {
 // The serialized object in the key's file, undone of compression and encryption; nothing when
 // the file is missing. Changes nothing, whatever the file holds.
 std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key) {
-    State& s = GetState();
     std::filesystem::path path = DataSerializer::GetFilePath(key);
     if (!engine::Files::Exists(path)) {
         return std::nullopt;
@@ -79,28 +78,7 @@ std::optional<std::vector<uint8_t>> ReadPayload(std::string_view key) {
     if (!file) {
         throw engine::IoError("could not read save data " + path.filename().string());
     }
-    if (file->empty()) {
-        throw SerializationError("save data " + path.filename().string() + " has no flags byte");
-    }
-    uint8_t flags = file->front();
-    if ((flags & ~(FLAG_CRYPT | FLAG_COMPRESS)) != 0) {
-        throw SerializationError("save data " + path.filename().string() + " has unknown flags");
-    }
-    std::vector<uint8_t> payload(file->begin() + 1, file->end());
-    if ((flags & FLAG_CRYPT) != 0) {
-        if (!s.cryptKey) {
-            throw SerializationError("save data " + path.filename().string() +
-                                     " is encrypted and no key is set");
-        }
-        payload = CryptoUtil::Decrypt(payload, *s.cryptKey, s.cryptIv);
-    }
-    if ((flags & FLAG_COMPRESS) != 0) {
-        payload = GZip::Decompress(payload, DataSerializer::MAX_PAYLOAD_SIZE);
-    }
-    if (payload.size() > DataSerializer::MAX_PAYLOAD_SIZE) {
-        throw SerializationError("save data " + path.filename().string() + " is too large");
-    }
-    return payload;
+    return DataSerializer::DecodePayload(*file, path.filename().string());
 }
 
 void ApplyEntry(std::map<std::string, CacheData, std::less<>>::iterator it) {
@@ -118,6 +96,34 @@ void ApplyEntry(std::map<std::string, CacheData, std::less<>>::iterator it) {
 }
 
 } // namespace
+
+std::vector<uint8_t> DataSerializer::DecodePayload(std::span<const uint8_t> file, const std::string& name) {
+    State& s = GetState();
+    if (file.size() > MAX_FILE_SIZE) {
+        throw SerializationError("save data " + name + " is too large");
+    }
+    if (file.empty()) {
+        throw SerializationError("save data " + name + " has no flags byte");
+    }
+    uint8_t flags = file.front();
+    if ((flags & ~(FLAG_CRYPT | FLAG_COMPRESS)) != 0) {
+        throw SerializationError("save data " + name + " has unknown flags");
+    }
+    std::vector<uint8_t> payload(file.begin() + 1, file.end());
+    if ((flags & FLAG_CRYPT) != 0) {
+        if (!s.cryptKey) {
+            throw SerializationError("save data " + name + " is encrypted and no key is set");
+        }
+        payload = CryptoUtil::Decrypt(payload, *s.cryptKey, s.cryptIv);
+    }
+    if ((flags & FLAG_COMPRESS) != 0) {
+        payload = GZip::Decompress(payload, DataSerializer::MAX_PAYLOAD_SIZE);
+    }
+    if (payload.size() > DataSerializer::MAX_PAYLOAD_SIZE) {
+        throw SerializationError("save data " + name + " is too large");
+    }
+    return payload;
+}
 
 void DataSerializer::SetAny(std::string_view key, std::any data, SerializeFn serialize, bool withApply) {
     auto& cache = GetState().cacheDict;

@@ -77,6 +77,16 @@ public:
     static void EnableEncryption(std::optional<std::string> key, std::optional<std::string> iv);
     static void EnableCompression(bool enable);
 
+    // The object in `file`, bytes laid out as a key's file, read with the current settings and the
+    // same strict limits as a file read; raises SerializationError. Touches no file and no cache.
+    template <Serializable T>
+    static T Decode(std::span<const uint8_t> file) {
+        return T::Deserialize(DecodePayload(file, "payload"));
+    }
+    // The serialized object in such bytes, undone of encryption and compression; `name` is for
+    // error texts.
+    static std::vector<uint8_t> DecodePayload(std::span<const uint8_t> file, const std::string& name);
+
     // The folder and the lower-case hexadecimal SHA-256 of the key's UTF-8 bytes.
     static std::filesystem::path GetFilePath(std::string_view key);
 
