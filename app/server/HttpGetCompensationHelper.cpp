@@ -3,7 +3,7 @@
 #include "app/server/ServerApi.h"
 #include "data/MyDatabase.h"
 #include "data/tables/master/EquipItemMasterTable.h"
-#include "data/tables/master/ExpandableItemMasterTable.h"
+#include "data/tables/master/ExpandableItemMasterData.h"
 #include "data/tables/master/MemberMasterTable.h"
 #include "data/tables/master/SkillChipMasterTable.h"
 #include "engine/core/Component.h"

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/takeover/SaveDataInstaller.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
+#include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Serialization.h"
@@ -33,6 +35,12 @@ void FirstCtr::Bind(engine::Binder& binder) {
 
 void FirstCtr::Start() {
     Log::I("FirstCtr Start");
+    // A received game whose install a stop cut short is finished before anything reads it.
+    try {
+        SaveDataInstaller::ResumePendingInstall();
+    } catch (const engine::GameError& error) {
+        Log::E(std::string("FirstCtr: the pending install could not be finished: ") + error.what());
+    }
     TextManager::Init(TextManager::LANGUAGE::JAPANESE);
     AudioManager::PresetSoundClip({Define::SOUND_START, Define::SOUND_BUTTON, Define::SOUND_CANCEL,
                                    Define::SOUND_WA_DAIKO, Define::SOUND_HYOUSHIGI, Define::SOUND_ANNOUNCE});
