@@ -62,18 +62,19 @@ void StartupFixture::SetUp() {
           "sound_disappearance", "sound_battle_000", "sound_battle_008", "sound_battle_009", "sound_heal_1",
           "sound_encounting", "sound_levelup"})
         Env().WriteAsset(std::string("Audios/") + name + ".wav", wav);
-    mServer = std::make_unique<testsupport::LoopbackHttpServer>();
-    engine::Settings::SetForTest({{"serverBaseUrl", mServer->BaseUrl()},
+    // Back to the server's normal replies and a clean request log.
+    Server().Admin("clear");
+    ServeNotice(false);
+    engine::Settings::SetForTest({{"serverBaseUrl", sServer->BaseUrl()},
                                   {"storePageUrl", "https://example.net/store"},
                                   {"saveDataKey", "abcdefghijklmnopqrstuvwxyz012345"},
                                   {"saveDataIv", "abcdefghijklmnop"},
-                                  {"registrationPass", "abcdefgh"}});
+                                  {"registrationPass", sServer->RegistrationPass()}});
     RegisterStartupComponents();
 }
 
 void StartupFixture::TearDown() {
     EngineFixture::TearDown();
-    mServer.reset();
     MyDatabase::Instance().CloseTables();
     ResetSingletons();
     LoadingCtr::sAction = nullptr;
@@ -86,6 +87,10 @@ void StartupFixture::TearDown() {
     UserData::Clear();
 }
 
+void StartupFixture::SetUpTestSuite() {
+    if (!sServer) sServer = std::make_unique<DevServer>();
+}
+
 void StartupFixture::ResetSingletons() {
     SceneSingleton<AudioManager>::Reset();
     SceneSingleton<DebugDisplay>::Reset();
@@ -94,10 +99,27 @@ void StartupFixture::ResetSingletons() {
 }
 
 void StartupFixture::ServeNotice(bool maintenance, const std::string& link, const std::string& versions) {
-    nlohmann::json notice = {
-        {"f", maintenance}, {"t", "メンテナンス中"},      {"m", "ただいまメンテナンス中です。"},
-        {"u", link},        {"d", "2026-12-27 09:00:00"}, {"v", nlohmann::json::parse(versions)}};
-    Server().Serve("/resources/maintenanceinfo_android.php", notice.dump());
+    nlohmann::json notice = {{"f", maintenance},
+                             {"t", "メンテナンス中"},
+                             {"m", "ただいまメンテナンス中です。"},
+                             {"u", link},
+                             {"v", nlohmann::json::parse(versions)}};
+    Server().Admin("maintenance", notice.dump());
+}
+
+void StartupFixture::FailRequests(const std::string& path, int times) {
+    Server().Admin(
+        "inject",
+        nlohmann::json{{"path", path}, {"kind", "status"}, {"status", 503}, {"times", times}}.dump());
+}
+
+int StartupFixture::CountOf(const std::string& path) const {
+    int count = 0;
+    for (const auto& request : nlohmann::json::parse(sServer->Admin("requests"))) {
+        const std::string target = request.value("target", "");
+        if (target.substr(0, target.find('?')) == path) ++count;
+    }
+    return count;
 }
 
 void StartupFixture::Boot() {

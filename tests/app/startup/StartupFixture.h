@@ -5,21 +5,28 @@
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/DevServer.h"
 
 namespace startuptest {
 
-// The game from its first scene, with every service of the start-up in place, against a real HTTP
-// server on loopback. The shipped database and texts are the game's own; the effects are short
+// The game from its first scene, with every service of the start-up in place, against the
+// development game server started on a free loopback port. The shipped database and texts are the game's own; the effects are short
 // silent clips so that what plays can be read back in order.
 class StartupFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // One server for the whole program, stopped at its exit: a server stops only once its idle
+    // connections have timed out, which would otherwise cost every case seconds.
+    static void SetUpTestSuite();
 
-    testsupport::LoopbackHttpServer& Server() { return *mServer; }
-    // Serves a maintenance notice: f, the link, and the server time (now).
+    DevServer& Server() { return *sServer; }
+    // The server's maintenance notice from now on: the flag, the link and the restricted versions.
     void ServeNotice(bool maintenance, const std::string& link = "", const std::string& versions = "[]");
+    // The next `times` requests of `path` (0: all) get an HTTP error status.
+    void FailRequests(const std::string& path, int times = 0);
+    // How many requests of `path` the server received.
+    int CountOf(const std::string& path) const;
 
     void Boot();
     // Steps until `done` holds (checked after each frame); false after `limit` frames.
@@ -38,7 +45,7 @@ protected:
     void RestartKeepingData();
 
 private:
-    std::unique_ptr<testsupport::LoopbackHttpServer> mServer;
+    inline static std::unique_ptr<DevServer> sServer;
     std::vector<std::string> mScenes;
 };
 

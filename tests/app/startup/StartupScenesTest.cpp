@@ -54,7 +54,7 @@ TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
               (std::vector<std::string>{"First", "Second", "Opening", "Title", "Loading", "MainMenu"}));
     EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
     // The notice was asked for once: the clock's first start took the kept one.
-    EXPECT_EQ(Server().CountOf("/resources/maintenanceinfo_android.php"), 1);
+    EXPECT_EQ(CountOf("/resources/maintenanceinfo_android.php"), 1);
     // The opening played its five drum beats and the clappers, in that order.
     const std::vector<std::string> sounds = PlayedSounds();
     const std::vector<std::string> opening(sounds.begin(),
@@ -88,11 +88,11 @@ TEST_F(StartupRun, MaintenanceStopsBeforeTheDatabase) {
 }
 
 TEST_F(StartupRun, UnreachableNoticeAsksThreeTimesThenOffersOnlyToQuit) {
-    Server().Serve("/resources/maintenanceinfo_android.php", "<html>busy</html>", 503);
+    FailRequests("/resources/maintenanceinfo_android.php");
     Boot();
     ASSERT_TRUE(RunUntil([&] { return TextShown("エラー"); }));
     StepFrames(30);
-    EXPECT_EQ(Server().CountOf("/resources/maintenanceinfo_android.php"), 3);
+    EXPECT_EQ(CountOf("/resources/maintenanceinfo_android.php"), 3);
     EXPECT_TRUE(TextShown("通信に失敗しました。\n電波の良い場所で、もう一度お試しください。"));
     TapText("終了する");
     Step();
