@@ -48,8 +48,9 @@ void InputField::OnDestroy() {
 Text* InputField::GetTextComponent() const { return mTextComponent.Get(); }
 
 bool InputField::IsAllowed(ContentType type, char32_t c) {
-    if (c < 0x20 || c == 0x7F) {
-        // A one-line field holds no control characters (line breaks, tabs) whatever its type.
+    // A one-line field holds no control characters whatever its type: C0 and DEL, the C1 range
+    // (U+0085 is a line break) and the line and paragraph separators.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
         return false;
     }
     switch (type) {

@@ -72,6 +72,35 @@ TEST_F(InputFieldTest, StandardFieldTakesAnyTextButNoLineBreaks) {
     EXPECT_EQ(mField->GetText(), "勇者/?-ab");
 }
 
+TEST_F(InputFieldTest, StandardFieldRefusesEveryControlAndSeparatorOnEveryWayIn) {
+    mField->SetContentType(ContentType::Standard);
+    struct Case {
+        const char* way;
+        void (*enter)(InputField&, const std::string&);
+    };
+    const std::vector<Case> ways = {
+        {"typed", [](InputField& f, const std::string& s) { f.TypeText(s); }},
+        {"pasted", [](InputField& f, const std::string& s) { f.Paste(s); }},
+        {"set", [](InputField& f, const std::string& s) { f.SetText("ab" + s); }},
+    };
+    // C0, DEL, both ends of C1 (U+0085 is a line break), line and paragraph separators.
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"U+0009", "\t"},     {"U+007F", "\x7f"},   {"U+0080", "\u0080"}, {"U+0085", "\u0085"},
+        {"U+009F", "\u009f"}, {"U+2028", "\u2028"}, {"U+2029", "\u2029"},
+    };
+    for (const Case& way : ways) {
+        for (const auto& [name, c] : refused) {
+            mField->SetText("ab");
+            way.enter(*mField, c);
+            EXPECT_EQ(mField->GetText(), "ab") << way.way << " " << name;
+        }
+    }
+    // The neighbours of the refused ranges are ordinary text.
+    mField->SetText("");
+    mField->TypeText("\u00a0\u00e9\u2027\u2030");
+    EXPECT_EQ(mField->GetText(), "\u00a0\u00e9\u2027\u2030");
+}
+
 TEST_F(InputFieldTest, ChangeEventFiresOnEveryChangeIncludingSetByCode) {
     mField->SetText("abc");
     mField->TypeText("d");
