@@ -198,6 +198,44 @@ void Files::CreateDirectories(const std::filesystem::path& path) {
     if (ec) throw IoError("cannot create directory " + path.string() + ": " + ec.message());
 }
 
+bool Files::IsAtomicTemporaryName(std::string_view name) {
+    constexpr std::string_view MARK = ".tmp-";
+    constexpr std::size_t RANDOM_LENGTH = 6;
+    // '.', at least one character of the target's name, the mark, the six characters of mkstemp.
+    if (name.size() < 1 + 1 + MARK.size() + RANDOM_LENGTH || name.front() != '.') return false;
+    const std::size_t mark = name.size() - RANDOM_LENGTH - MARK.size();
+    if (name.substr(mark, MARK.size()) != MARK) return false;
+    for (char c : name.substr(name.size() - RANDOM_LENGTH)) {
+        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+std::uintmax_t Files::RemoveStaleTemporaryFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(dir, ec))) return 0;
+    std::uintmax_t removed = 0;
+    std::filesystem::recursive_directory_iterator it(
+        dir, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::filesystem::directory_entry& entry = *it;
+        if (it.depth() >= 1) it.disable_recursion_pending();
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (!IsAtomicTemporaryName(entry.path().filename().string())) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path(), removeError)) {
+            ++removed;
+            Debug::Log("removed a stale temporary file " + entry.path().string());
+        } else if (removeError) {
+            Debug::LogError("cannot remove a stale temporary file " + entry.path().string() + ": " +
+                            removeError.message());
+        }
+    }
+    if (ec) Debug::LogError("cannot look through " + dir.string() + ": " + ec.message());
+    return removed;
+}
+
 std::optional<int64_t> Files::LastWriteTimeUtc(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -37,6 +37,15 @@ public:
     // Creates the directory and its parents; throws engine::IoError on failure.
     static void CreateDirectories(const std::filesystem::path& path);
 
+    // Whether a file name is one of the temporary files an atomic replace makes beside its target
+    // (".<name>.tmp-XXXXXX", six letters or digits).
+    static bool IsAtomicTemporaryName(std::string_view fileName);
+    // A replace cut short by a kill leaves its temporary file behind. Removes such files (and only
+    // those) from `dir` and its direct sub-folders, without following links; returns how many
+    // went. A missing folder is not an error; each removal is logged. Deeper folders are left
+    // alone: the game writes only into its folders and their own sub-folders.
+    static std::uintmax_t RemoveStaleTemporaryFiles(const std::filesystem::path& dir);
+
     // Milliseconds since the Unix epoch (UTC); nothing when the file is missing.
     static std::optional<int64_t> LastWriteTimeUtc(const std::filesystem::path& path);
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/GameError.h"
 #include "tests/engine/platform/TempDir.h"
@@ -12,7 +19,48 @@ using engine::Files;
 using engine::IoError;
 using engine::testing::TempDir;
 
+extern char** environ;
+
 namespace {
+
+constexpr const char* KILLED_SAVE_VARIABLE = "FILES_TEST_KILLED_SAVE";
+
+// The child's side of the kill test: a fresh process of this program, started with the variable
+// set to a target, saves a large file there and SIGKILLs itself between writing and renaming.
+class KilledSaveEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* target = std::getenv(KILLED_SAVE_VARIABLE);
+        if (target == nullptr) return;
+        Files::SetFaultHookBeforeRename([](const std::filesystem::path&) { ::raise(SIGKILL); });
+        Files::WriteAllBytesAtomic(target, std::vector<uint8_t>(256 * 1024, 0x5A));
+        ::_exit(3);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const sKilledSave =
+    ::testing::AddGlobalTestEnvironment(new KilledSaveEnvironment);
+
+// A new process rather than a fork: a forked sanitized process is slow and shares our state.
+int SaveInAChildAndKillIt(const std::filesystem::path& target) {
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        env.emplace_back(*entry);
+    env.push_back(std::string(KILLED_SAVE_VARIABLE) + "=" + target.string());
+    std::vector<char*> argv{exe.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
 
 struct SimulatedKill {};
 
@@ -148,4 +196,41 @@ TEST_F(FilesTest, LastWriteTimeIsUtcMillisecondsSinceEpoch) {
     timespec times[2] = {{1609459200, 250000000}, {1609459200, 250000000}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (mDir / "f").c_str(), times, 0), 0);
     EXPECT_EQ(Files::LastWriteTimeUtc(mDir / "f"), 1609459200250);
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesOfAKilledSaveAreRemovedAndNothingElse) {
+    Files::CreateDirectories(mDir / "box");
+    Files::WriteAllTextAtomic(mDir / "box" / "save", "old");
+    ASSERT_EQ(SaveInAChildAndKillIt(mDir / "box" / "save"), SIGKILL);
+    std::vector<std::string> left = DirectoryNames(mDir / "box");
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_TRUE(Files::IsAtomicTemporaryName(left[0])) << left[0];
+    EXPECT_EQ(std::filesystem::file_size(mDir / "box" / left[0]), 256u * 1024u);
+
+    // Names close to the pattern belong to someone else and stay.
+    const std::vector<std::string> kept = {
+        "save.tmp-AbC123",   // no leading dot
+        ".save.tmp-AbC12",   // five random characters
+        ".save.tmp-AbC1234", // seven
+        ".save.tmp-AbC12_",  // not a letter or digit
+        "..tmp-AbC123",      // no target name
+        ".save.temp-AbC123",
+    };
+    for (const std::string& name : kept)
+        Files::WriteAllTextAtomic(mDir / name, "keep");
+    std::ofstream(mDir / ".gamedata.db.tmp-q9Z0aB") << "stale";
+    Files::CreateDirectories(mDir / "box" / "deeper");
+    std::ofstream(mDir / "box" / "deeper" / ".other.tmp-q9Z0aB") << "not ours";
+    std::filesystem::create_directory(mDir / ".dir.tmp-AAAAAA");
+
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(mDir.Path()), 2u);
+    EXPECT_EQ(DirectoryNames(mDir / "box"), (std::vector<std::string>{"deeper", "save"}));
+    EXPECT_EQ(DirectoryNames(mDir / "box" / "deeper"), (std::vector<std::string>{".other.tmp-q9Z0aB"}));
+    EXPECT_EQ(Files::ReadAllText(mDir / "box" / "save"), "old");
+    std::vector<std::string> expected = kept;
+    expected.push_back("box");
+    expected.push_back(".dir.tmp-AAAAAA");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(DirectoryNames(mDir.Path()), expected);
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(mDir / "missing"), 0u);
 }
