@@ -1,7 +1,8 @@
 #pragma once
 
-// Uniform integer draws. Each goes through the engine's random source, which by default seeds a
-// fresh generator from the system's cryptographic source and which tests replace with a script.
+// Uniform integer draws. Each goes through the engine's random source, which by default takes
+// fresh bytes of the system's cryptographic source for every draw and which tests replace with a
+// script.
 class MyRandom {
 public:
     // Uniform in 0 to x − 1; 0 without a draw when x is 0. A negative x throws engine::ArgumentError.

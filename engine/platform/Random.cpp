@@ -2,45 +2,76 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <pthread.h>
 #include <mutex>
-#include <random>
 #include <string>
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/rand.h>
 
 namespace engine {
 namespace {
 
+// Bumped in the child of every fork, so a copy of the process never reuses its parent's bytes.
+std::atomic<unsigned> sForkGeneration{0};
+
+void CountFork() { sForkGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+// Every draw takes bytes of the cryptographic generator that no draw used before, and nothing is
+// kept from which a later draw could be known, so draws cannot be predicted or replayed. The
+// bytes are fetched in blocks: one fetch costs about as much for 4 bytes as for 512, and a fetch
+// per draw would cost microseconds. A block is dropped in the child of a fork.
 class DefaultRandom : public RandomSource {
 public:
     DefaultRandom() {
-        std::array<uint8_t, 32> bytes{};
-        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-            throw GameError("the system random source failed to seed the game's draws");
-        }
-        std::array<uint32_t, 8> words{};
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            words[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                       static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
-                       static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
-        }
-        std::seed_seq seq(words.begin(), words.end());
-        mEngine.seed(seq);
+        static const bool sRegistered = [] { return ::pthread_atfork(nullptr, nullptr, CountFork) == 0; }();
+        (void)sRegistered;
     }
+    DefaultRandom(const DefaultRandom&) = delete;
+    DefaultRandom& operator=(const DefaultRandom&) = delete;
+    ~DefaultRandom() override { OPENSSL_cleanse(mBlock.data(), mBlock.size()); }
 
     int Range(int minInclusive, int maxExclusive) override {
-        std::uniform_int_distribution<int64_t> dist(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
-        return static_cast<int>(dist(mEngine));
+        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+        // Words at or above the largest multiple of span would favour the low values; draw again.
+        const uint64_t limit = (uint64_t{1} << 32) - (uint64_t{1} << 32) % span;
+        uint64_t word = FreshWord();
+        while (word >= limit) {
+            word = FreshWord();
+        }
+        return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(word % span));
     }
 
     float Value() override {
         // 24 random bits fill a float's mantissa exactly, so the result is uniform and never 1.
-        return static_cast<float>(mEngine() >> 40) * (1.0f / 16777216.0f);
+        return static_cast<float>(FreshWord() >> 8) * (1.0f / 16777216.0f);
     }
 
 private:
-    std::mt19937_64 mEngine;
+    uint32_t FreshWord() {
+        const unsigned generation = sForkGeneration.load(std::memory_order_relaxed);
+        if (mUsed + 4 > mBlock.size() || generation != mGeneration) {
+            if (RAND_bytes(mBlock.data(), static_cast<int>(mBlock.size())) != 1) {
+                mUsed = mBlock.size();
+                throw GameError("the system random source failed: " + std::to_string(ERR_get_error()));
+            }
+            mUsed = 0;
+            mGeneration = generation;
+        }
+        uint8_t* bytes = mBlock.data() + mUsed;
+        const uint32_t word = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                              static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+        // A used word is wiped, so no copy of this memory holds a past draw.
+        OPENSSL_cleanse(bytes, 4);
+        mUsed += 4;
+        return word;
+    }
+
+    std::array<uint8_t, 512> mBlock{};
+    std::size_t mUsed = 512;
+    unsigned mGeneration = 0;
 };
 
 struct State {

@@ -48,8 +48,8 @@ private:
     std::deque<float> mValues;
 };
 
-// The game's uniform draws, through the current source (by default a PRNG seeded from the
-// system's cryptographic random source).
+// The game's uniform draws, through the current source (by default fresh bytes of the system's
+// cryptographic random source for each draw).
 class Random {
 public:
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty, without a draw.

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::Random;
 using engine::RandomScriptError;
@@ -98,4 +100,37 @@ TEST_F(RandomTest, RandomBytesHaveTheAskedLengthAndDiffer) {
     auto b = Random::RandomBytes(32);
     EXPECT_EQ(a.size(), 32u);
     EXPECT_NE(a, b);
+}
+
+TEST_F(RandomTest, DefaultDrawsAreNotReplayedByACopyOfTheProcess) {
+    Random::UseDefaultSource();
+    // Warm the source up, so any state it keeps exists before the copy.
+    for (int i = 0; i < 10; ++i)
+        Random::Range(0, 1 << 30);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    std::array<int, 8> mine{};
+    for (int& v : mine)
+        v = Random::Range(0, 1 << 30);
+    if (pid == 0) {
+        ::close(fds[0]);
+        const ssize_t written = ::write(fds[1], mine.data(), sizeof mine);
+        ::_exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::array<int, 8> theirs{};
+    std::size_t got = 0;
+    while (got < sizeof theirs) {
+        const ssize_t n = ::read(fds[0], reinterpret_cast<char*>(theirs.data()) + got, sizeof theirs - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(got, sizeof theirs);
+    // Eight equal draws of 2^30 by chance: odds of 2^-240.
+    EXPECT_NE(mine, theirs);
 }
