@@ -4,6 +4,9 @@
 #include "data/tables/player/EquipItemTransactionData.h"
 #include "data/tables/master/GameDataSchemas.h"
 #include "data/tables/master/TextMasterData.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/Paths.h"
+#include "foundation/TextManager.h"
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
 
@@ -23,7 +26,8 @@ constexpr int OWNED_EQUIPMENT = 2000;
 constexpr int MASTER_WEAPONS = 50;
 
 // The game database with one full weapon tab (a few worn-first rows among them) in a temporary
-// folder, opened as the game's database for the adapter.
+// folder, opened as the game's database for the adapter, and a language table with every name, so
+// that the lookups take the path of the game and not the missing-text path (which logs).
 class ItemListDatabase {
 public:
     ItemListDatabase() {
@@ -32,6 +36,7 @@ public:
             throw std::runtime_error("mkdtemp failed");
         }
         mDir = pattern;
+        std::filesystem::create_directories(mDir / "Texts");
         const std::filesystem::path file = mDir / "gamedata.db";
         std::ofstream(file, std::ios::binary).flush();
         {
@@ -41,6 +46,7 @@ public:
             }
             std::vector<EquipItemMasterData> masters;
             std::vector<TextMasterData> texts;
+            std::ofstream language(mDir / "Texts" / "japanese.txt", std::ios::binary);
             for (int id = 1; id <= MASTER_WEAPONS; ++id) {
                 EquipItemMasterData master;
                 master.id = id;
@@ -53,8 +59,9 @@ public:
                 masters.push_back(master);
                 TextMasterData text;
                 text.id = master.nameId;
-                text.define = "剣" + std::to_string(id);
+                text.define = "NAME_BENCH_WEAPON_" + std::to_string(id);
                 texts.push_back(text);
+                language << text.define << "\t試作の剣" << id << "\n";
             }
             InsertAll(db, masters);
             InsertAll(db, texts);
@@ -74,13 +81,22 @@ public:
             InsertAll(db, rows);
         }
         MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+        engine::Paths::SetAssetRoots({mDir});
+        TextManager::Init(TextManager::LANGUAGE::JAPANESE);
+        mLogToken = engine::Debug::Subscribe([this](const engine::LogEntry&) { ++mLogLines; });
     }
 
     ~ItemListDatabase() {
+        engine::Debug::Unsubscribe(mLogToken);
+        TextManager::Reset();
+        engine::Paths::Reset();
         MyDatabase::Instance().CloseTables();
         std::error_code ignored;
         std::filesystem::remove_all(mDir, ignored);
     }
+
+    // A line logged while listing means a lookup missed, and the figure is not the game's.
+    int LogLines() const { return mLogLines; }
 
 private:
     // Rows in statements of up to 100 rows each, so the setup stays short.
@@ -100,6 +116,8 @@ private:
     }
 
     std::filesystem::path mDir;
+    int mLogToken = 0;
+    int mLogLines = 0;
 };
 
 // What an equipment screen does for a tab: list the rows and build one item per row.
@@ -128,6 +146,9 @@ void BM_ListEquipmentTabWithNames(benchmark::State& state) {
             length += item->ItemNameForList().size();
         }
         benchmark::DoNotOptimize(length);
+    }
+    if (database.LogLines() != 0) {
+        state.SkipWithError("a name lookup missed its text");
     }
 }
 BENCHMARK(BM_ListEquipmentTabWithNames)->Unit(benchmark::kMillisecond);
