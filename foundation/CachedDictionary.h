@@ -51,40 +51,55 @@ public:
     const std::vector<K>& GetAddedList() const { return mAddedList; }
     int Count() const { return static_cast<int>(mDictionary.size()); }
 
-    void DebugPrint() const {
-        Log::I("CachedDictionary#DebugPrint");
-        Log::I("-----mAddedList-----");
+    // The lines DebugPrint writes: a title, the insertion order, then the entries oldest first.
+    std::vector<std::string> DebugLines() const {
         std::ostringstream keys;
         for (const K& key : mAddedList)
             keys << key << ", ";
-        Log::I(keys.str());
-        Log::I("-----mDictionary-----");
         std::ostringstream pairs;
         for (const K& key : mAddedList)
             pairs << "{" << key << ", " << mDictionary.at(key) << "}\n";
-        Log::I(pairs.str());
+        return {"CachedDictionary#DebugPrint", "-----mAddedList-----", keys.str(), "-----mDictionary-----",
+                pairs.str()};
     }
 
-    static void UnitTest() {
+    void DebugPrint() const {
+        for (const std::string& line : DebugLines())
+            Log::I(line);
+    }
+
+    // A walk through adding past the size, re-adding and clearing, written to the debug log;
+    // returns the lines it wrote (in a build without the debug log, the lines it would write).
+    static std::vector<std::string> UnitTest() {
+        std::vector<std::string> trace;
+        auto note = [&trace](std::string line) {
+            Log::I(line);
+            trace.push_back(std::move(line));
+        };
         CachedDictionary<int, int> dict(10);
+        auto print = [&] {
+            for (std::string& line : dict.DebugLines())
+                note(std::move(line));
+        };
         dict.Add(0, 0);
-        Log::I("add 0");
-        dict.DebugPrint();
+        note("add 0");
+        print();
         for (int i = 1; i <= 9; ++i)
             dict.Add(i, i);
-        Log::I("add 1 to 9");
-        dict.DebugPrint();
+        note("add 1 to 9");
+        print();
         dict.Add(10, 10);
-        Log::I("add 10");
-        dict.DebugPrint();
+        note("add 10");
+        print();
         dict.Add(7, 7);
-        Log::I("re-add 7");
-        dict.DebugPrint();
-        Log::I("get 10: " + std::to_string(dict.Get(10)));
-        dict.DebugPrint();
+        note("re-add 7");
+        print();
+        note("get 10: " + std::to_string(dict.Get(10)));
+        print();
         dict.Clear();
-        Log::I("clear");
-        dict.DebugPrint();
+        note("clear");
+        print();
+        return trace;
     }
 
 private:

@@ -49,6 +49,32 @@ TEST(CachedDictionary, IgnoresNullPointers) {
     EXPECT_EQ(*dict.Get(1), 7);
 }
 
-TEST(CachedDictionary, SelfCheckRuns) { EXPECT_NO_THROW((CachedDictionary<int, int>::UnitTest())); }
+TEST(CachedDictionary, SelfCheckTracesEvictionOfTheOldestAndReAddingAsNewest) {
+    const std::vector<std::string> trace = CachedDictionary<int, int>::UnitTest();
+    auto block = [](const std::string& keys, const std::string& pairs) {
+        return std::vector<std::string>{"CachedDictionary#DebugPrint", "-----mAddedList-----", keys,
+                                        "-----mDictionary-----", pairs};
+    };
+    auto pairsOf = [](std::vector<int> keys) {
+        std::string s;
+        for (int k : keys)
+            s += "{" + std::to_string(k) + ", " + std::to_string(k) + "}\n";
+        return s;
+    };
+    std::vector<std::string> expected;
+    auto add = [&](const std::string& step, const std::string& keys, std::vector<int> order) {
+        expected.push_back(step);
+        for (std::string& line : block(keys, pairsOf(std::move(order))))
+            expected.push_back(std::move(line));
+    };
+    add("add 0", "0, ", {0});
+    add("add 1 to 9", "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    // The eleventh entry pushes out the oldest; re-adding 7 moves it to the newest end.
+    add("add 10", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    add("re-add 7", "1, 2, 3, 4, 5, 6, 8, 9, 10, 7, ", {1, 2, 3, 4, 5, 6, 8, 9, 10, 7});
+    add("get 10: 10", "1, 2, 3, 4, 5, 6, 8, 9, 10, 7, ", {1, 2, 3, 4, 5, 6, 8, 9, 10, 7});
+    add("clear", "", {});
+    EXPECT_EQ(trace, expected);
+}
 
 } // namespace

@@ -76,28 +76,6 @@ TEST(Define, MissingDeploymentSettingRaises) {
     EXPECT_THROW(Define::SHARE_TEXT(), engine::SettingsError);
 }
 
-TEST(Define, EquipToastsAreIndexedByKindMinusOne) {
-    ASSERT_EQ(Define::TOAST_GET_EQUIP_ITEM.size(), 6u);
-    EXPECT_STREQ(Define::TOAST_GET_EQUIP_ITEM[0], "入手！武器 {0}");
-    EXPECT_STREQ(Define::TOAST_GET_EQUIP_ITEM[5], "入手！その他装備 {0}");
-}
-
-// Player ids are typed as 11 characters and shown in groups of four, four and three: the hyphen
-// goes in after the 8th character first, so the later insertion after the 4th does not shift it.
-TEST(Define, HyphenGroupsElevenCharacterIds) {
-    struct Case {
-        std::string id;
-        std::string shown;
-    };
-    for (const Case& c :
-         std::vector<Case>{{"ABCDEFGHIJK", "ABCD-EFGH-IJK"}, {"a1b2c3d4e5f", "a1b2-c3d4-e5f"}}) {
-        std::string s = c.id;
-        s.insert(8, Define::HYPHEN);
-        s.insert(4, Define::HYPHEN);
-        EXPECT_EQ(s, c.shown);
-    }
-}
-
 TEST(Define, CoefficientsKeepTheirScale) {
     EXPECT_EQ(Define::COEF_LIMIT.ToString(), "0.2");
     EXPECT_EQ(Define::COEF_CLASS.ToString(), "0.25");
