@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioBackend.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FrontEnd.h"
@@ -77,6 +78,21 @@ int RunTour(engine::Engine& engine, const std::filesystem::path& dir, int limit)
     return 0;
 }
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: game [options]\n"
+                 "  --headless        run without a window\n"
+                 "  --frames=N        with --headless: stop after N frames\n"
+                 "  --screenshot=PATH with --headless: save the last frame as a PNG\n"
+                 "  --scene=NAME      start with scene NAME (default: First)\n"
+                 "  --language=NAME   Japanese, English, Korean or Chinese instead of the desktop's locale\n"
+                 "  --settings=FILE   deployment settings (default: settings in the data folder)\n"
+                 "  --tour=DIR        headless: save the last frame of each scene up to the title in DIR\n"
+                 "%s"
+                 "  --help            show this and exit\n",
+                 engine::Paths::ArgumentsHelp());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +101,10 @@ int main(int argc, char** argv) {
     try {
         for (const std::string& arg : engine::Paths::ApplyArguments(args)) {
             std::string value;
+            if (arg == "--help" || arg == "-h") {
+                PrintUsage(stdout);
+                return 0;
+            }
             if (arg == "--headless") {
                 options.headless = true;
             } else if (TakeValue(arg, "--frames=", value)) {
@@ -102,12 +122,8 @@ int main(int argc, char** argv) {
                 options.headless = true;
                 options.tourDir = value;
             } else {
-                std::fprintf(stderr,
-                             "unknown argument %s\n"
-                             "usage: game [--headless [--frames=N] [--screenshot=PATH]] [--scene=NAME] "
-                             "[--language=Japanese|English|Korean|Chinese] [--settings=FILE] [--tour=DIR] "
-                             "[--assets=DIR] [--data-dir=DIR] [--files-dir=DIR]\n",
-                             arg.c_str());
+                std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
+                PrintUsage(stderr);
                 return 2;
             }
         }
@@ -115,6 +131,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no display here; use --headless\n");
             return 1;
         }
+        // Saves cut short by a kill or a power loss leave their temporary files behind.
+        engine::Files::RemoveStaleTemporaryFiles(engine::Paths::PersistentDataPath());
+        engine::Files::RemoveStaleTemporaryFiles(engine::Paths::PrivateFilesPath());
         // Before the first scene wakes, so its sound manager loads into the device. Headless runs
         // keep the recording null back-end; so does a window on a machine without a sound device.
         if (!options.headless) engine::Audio::OpenDevice();

@@ -8,9 +8,13 @@ set(GAME_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE ${GAME_WARNINGS} ${GAME_FLOAT_FLAGS})
 target_include_directories(game_options INTERFACE ${CMAKE_SOURCE_DIR})
+# Tests and benchmarks read fixtures from the two trees; the game itself looks there only in a
+# development build (see engine/platform/Paths).
 target_compile_definitions(game_options INTERFACE
   GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  GAME_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  GAME_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  GAME_DIRECTORY_NAME="${GAME_DIRECTORY_NAME}"
+  $<$<BOOL:${GAME_DEVELOPMENT}>:GAME_DEVELOPMENT_BUILD>)
 if(GAME_SANITIZE)
   target_compile_options(game_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
@@ -52,6 +56,14 @@ function(game_tests lib)
   # The library is linked whole, so that components only templates name are registered here too.
   target_link_libraries(${lib}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" GTest::gtest GTest::gmock
     GTest::gtest_main PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
-  add_test(NAME ${lib}_tests COMMAND ${lib}_tests --gtest_brief=1
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # One CTest test per case, so ctest runs them in parallel and reports each. Listing happens when
+  # the tests run (a sanitized program may be slow to list, and a build never fails on it); the
+  # crash tests start their children from the same program with a filter, which works as well
+  # under one case per process.
+  gtest_discover_tests(${lib}_tests
+    TEST_PREFIX "${lib}_tests."
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    NO_PRETTY_VALUES)
 endfunction()
