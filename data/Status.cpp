@@ -1,6 +1,8 @@
 #include "data/Status.h"
 
+#include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/NumUtil.h"
 
 #include <array>
 #include <charconv>
@@ -72,20 +74,6 @@ const std::array<Field, 51> FIELDS = {{
     {"alwaysBlind", ALWAYS_BLIND_ID, &Status::alwaysBlind},
 }};
 
-int CheckedSum(int a, int64_t b, const char* field) {
-    int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max()) {
-        throw DecimalOverflowError(std::string("status ") + field + " would leave the 32-bit range");
-    }
-    return static_cast<int>(sum);
-}
-
-std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 } // namespace
 
 void Status::AddValue(int statusId, const Decimal& value) {
@@ -94,7 +82,7 @@ void Status::AddValue(int statusId, const Decimal& value) {
             continue;
         }
         if (auto intMember = std::get_if<int Status::*>(&field.member)) {
-            this->** intMember = CheckedSum(this->**intMember, value.ToInt32(), field.name);
+            this->** intMember = NumUtil::AddStatus(this->**intMember, value.ToInt32(), field.name);
         } else if (auto floatMember = std::get_if<float Status::*>(&field.member)) {
             this->** floatMember += value.ToFloat();
         } else {
@@ -108,7 +96,7 @@ void Status::Add(const Status& other) {
     Status sum = *this;
     for (const Field& field : FIELDS) {
         if (auto intMember = std::get_if<int Status::*>(&field.member)) {
-            sum.** intMember = CheckedSum(sum.**intMember, other.**intMember, field.name);
+            sum.** intMember = NumUtil::AddStatus(sum.**intMember, other.**intMember, field.name);
         } else if (auto floatMember = std::get_if<float Status::*>(&field.member)) {
             sum.** floatMember += other.**floatMember;
         } else {
@@ -126,14 +114,14 @@ std::string Status::GetDebugStrings() const {
         std::string value;
         if (auto intMember = std::get_if<int Status::*>(&field.member)) {
             if (this->**intMember != 0) {
-                value = std::to_string(this->**intMember);
+                value = FormatArg(this->**intMember).ToText({});
             }
         } else if (auto floatMember = std::get_if<float Status::*>(&field.member)) {
             if (this->**floatMember != 0.0f) {
-                value = FloatText(this->**floatMember);
+                value = FormatArg(this->**floatMember).ToText({});
             }
         } else if (this->*std::get<bool Status::*>(field.member)) {
-            value = "true";
+            value = FormatArg(true).ToText({});
         }
         if (!value.empty()) {
             text += std::string(field.name) + "=" + value + ", ";

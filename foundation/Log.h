@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -8,13 +10,17 @@ class Object;
 
 // The game's diagnostic lines, written to the engine's debug log at the information level.
 // E is not an error-level entry: whatever watches the log for errors must not react to it.
-// The context forms take the scene object the line is about; the engine's information entries
-// carry no context, so it is accepted and not written.
+// The context forms take the scene object the line is about and pass it to the log entry's
+// context ("Class on 'path'" for a component, "'path'" for an object).
 class Log {
 public:
     static constexpr std::string_view FENCE = "==========";
 
     static bool isDebug();
+    // Replaces Define::DEBUG for isDebug (nullopt: back to it), so a developer build or a test can
+    // switch the debug lines on.
+    static void SetDebugOverride(std::optional<bool> on);
+    static std::string ContextOf(const engine::Object& context);
 
     // Written only when Define::DEBUG is set.
     static void I(std::string_view message);

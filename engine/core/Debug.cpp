@@ -34,9 +34,13 @@ const char* KindName(LogKind kind) {
 
 } // namespace
 
-void Debug::Log(std::string_view text) { Write({LogKind::Info, std::string(text), {}}); }
+void Debug::Log(std::string_view text, std::string_view context) {
+    Write({LogKind::Info, std::string(text), std::string(context)});
+}
 
-void Debug::LogError(std::string_view text) { Write({LogKind::Error, std::string(text), {}}); }
+void Debug::LogError(std::string_view text, std::string_view context) {
+    Write({LogKind::Error, std::string(text), std::string(context)});
+}
 
 void Debug::LogException(const std::exception& e, std::string_view context) {
     Write({LogKind::Exception, e.what(), std::string(context)});

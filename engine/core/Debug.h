@@ -22,8 +22,9 @@ class Debug {
 public:
     using Listener = std::function<void(const LogEntry&)>;
 
-    static void Log(std::string_view text);
-    static void LogError(std::string_view text);
+    // `context` says where, as for exceptions: the component or object the line is about.
+    static void Log(std::string_view text, std::string_view context = {});
+    static void LogError(std::string_view text, std::string_view context = {});
     static void LogException(const std::exception& e, std::string_view context = {});
     static void LogExceptionText(std::string_view text, std::string_view context = {});
 

@@ -41,7 +41,8 @@ void BuffInfo::StartLoop() {
     if (IsAlways()) {
         return;
     }
-    engine::Component* looper = mListener != nullptr ? mListener->GetLooper() : nullptr;
+    BuffInfoEventListener* listener = mListener.Get();
+    engine::Component* looper = listener != nullptr ? listener->GetLooper() : nullptr;
     if (looper == nullptr) {
         throw engine::GameError("BuffInfo: state " + std::to_string(mAddStateData.id) + " has no looper");
     }
@@ -82,7 +83,12 @@ engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self) {
             const int left = static_cast<int>(std::ceil(self->mDuration - elapsed));
             if (left != self->mRemainingTimeInt) {
                 self->mRemainingTimeInt = left;
-                self->mListener->OnOneSecElapsed(*self);
+                BuffInfoEventListener* listener = self->mListener.Get();
+                if (listener == nullptr) {
+                    self->mHasLoop = false;
+                    co_return;
+                }
+                listener->OnOneSecElapsed(*self);
                 if (self->mIsFinish) {
                     self->mListener = nullptr;
                     co_return;
@@ -91,9 +97,9 @@ engine::Task BuffInfo::Countdown(std::shared_ptr<BuffInfo> self) {
             finished = progress <= 0.0f;
         }
         if (finished) {
-            BuffInfoEventListener* listener = self->mListener;
+            BuffInfoEventListener* listener = self->mListener.Get();
             self->mHasLoop = false;
-            listener->OnFinish(*self);
+            if (listener != nullptr) listener->OnFinish(*self);
             self->mListener = nullptr;
             co_return;
         }

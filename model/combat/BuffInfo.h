@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/WeakListener.h"
+#include "model/combat/BuffInfoEventListener.h"
+
 #include "data/tables/master/AddStateMasterData.h"
 #include "engine/core/Task.h"
 #include "model/combat/BuffStatus.h"
@@ -35,7 +38,7 @@ public:
     bool IsFinish() const { return mIsFinish; }
     float GetDuration() const { return mDuration; }
     int GetRemainingTimeInt() const { return mRemainingTimeInt; }
-    BuffInfoEventListener* GetListener() const { return mListener; }
+    BuffInfoEventListener* GetListener() const { return mListener.Get(); }
 
     // The state's name from the text master, cached; the numbered ailments 1 to 7 have their own
     // names, every other state gets its up or down word.
@@ -49,7 +52,9 @@ private:
     BuffStatus mBuffStatus;
     AddStateMasterData mAddStateData;
     float mDuration;
-    BuffInfoEventListener* mListener;
+    // Its fighter; held weakly when that is an engine object, and a countdown whose listener is
+    // gone ends without telling anyone.
+    WeakListener<BuffInfoEventListener> mListener;
     int mRemainingTimeInt;
     mutable std::optional<std::string> mPlainName;
     mutable std::optional<std::string> mName;

@@ -1,7 +1,9 @@
 #include "model/combat/BuffStatus.h"
 
 #include "foundation/Define.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/NumUtil.h"
 
 #include <array>
 #include <string>
@@ -48,7 +50,7 @@ void BuffStatus::AddValue(int statusId, const Decimal& value) {
     Status::AddValue(statusId, value);
     for (const IntField& field : INT_FIELDS) {
         if (field.id == statusId) {
-            this->*field.member += value.ToInt32();
+            this->*field.member = NumUtil::AddStatus(this->*field.member, value.ToInt32(), field.name);
             return;
         }
     }
@@ -61,9 +63,15 @@ void BuffStatus::AddValue(int statusId, const Decimal& value) {
 }
 
 void BuffStatus::Add(const BuffStatus& other) {
+    // Every sum is checked before any field changes, so an overflow leaves this payload as it was.
+    std::array<int, INT_FIELDS.size()> sums{};
+    for (std::size_t i = 0; i < INT_FIELDS.size(); ++i) {
+        sums[i] =
+            NumUtil::AddStatus(this->*INT_FIELDS[i].member, other.*INT_FIELDS[i].member, INT_FIELDS[i].name);
+    }
     Status::Add(other);
-    for (const IntField& field : INT_FIELDS) {
-        this->*field.member += other.*field.member;
+    for (std::size_t i = 0; i < INT_FIELDS.size(); ++i) {
+        this->*INT_FIELDS[i].member = sums[i];
     }
     for (const FloatField& field : FLOAT_FIELDS) {
         this->*field.member += other.*field.member;
@@ -87,12 +95,12 @@ void BuffStatus::DebugPrint(std::string_view tag) const {
     std::string text = GetDebugStrings();
     for (const IntField& field : INT_FIELDS) {
         if (this->*field.member != 0) {
-            text += std::string(field.name) + "=" + std::to_string(this->*field.member) + ", ";
+            text += std::string(field.name) + "=" + FormatArg(this->*field.member).ToText({}) + ", ";
         }
     }
     for (const FloatField& field : FLOAT_FIELDS) {
         if (this->*field.member != 0.0f) {
-            text += std::string(field.name) + "=" + std::to_string(this->*field.member) + ", ";
+            text += std::string(field.name) + "=" + FormatArg(this->*field.member).ToText({}) + ", ";
         }
     }
     Log::I(std::string(tag) + " " + text);

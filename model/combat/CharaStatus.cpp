@@ -15,6 +15,7 @@
 #include "foundation/Log.h"
 #include "foundation/ResourceManager.h"
 #include "model/combat/BattleAction.h"
+#include "model/items/NowEquipItemDataAdapter.h"
 #include "model/StatusUtil.h"
 
 namespace {
@@ -62,7 +63,9 @@ void CharaStatus::Init() {
         if (Define::DEBUG) {
             Log::I(StringFormat("EquipItemTransactionData id={0}, itemId={1}", row.id, row.itemId));
         }
-        ChangeEquipItem(row);
+        if (NowEquipItemDataAdapter::IsWearable(row)) {
+            ChangeEquipItem(row);
+        }
     }
     for (const SkillChipTransactionData& row :
          MyDatabase::Require<SkillChipTransactionTable>().SelectEquipItems()) {

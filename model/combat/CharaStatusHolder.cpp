@@ -11,7 +11,7 @@
 namespace {
 
 void Trace(std::string_view operation) {
-    if (Define::DEBUG) {
+    if (Log::isDebug()) {
         Log::I(std::string("CharaStatusHolder#") + std::string(operation));
     }
 }
@@ -27,11 +27,8 @@ CharaStatusHolder& CharaStatusHolder::Instance() {
 }
 
 void CharaStatusHolder::Notify(const Status& status) {
-    // Over a copy, so a listener may leave while being told.
-    const std::vector<CharaStatusHolderListener*> listeners = mListenerList;
-    for (CharaStatusHolderListener* listener : listeners) {
-        listener->OnChangedCharaStatus(status);
-    }
+    mListenerList.ForEach(
+        [&](CharaStatusHolderListener& listener) { listener.OnChangedCharaStatus(status); });
 }
 
 void CharaStatusHolder::Init() {
@@ -45,21 +42,17 @@ void CharaStatusHolder::Init() {
 
 void CharaStatusHolder::AddEventListener(CharaStatusHolderListener* listener) {
     Trace("AddEventListener");
-    Instance().mListenerList.push_back(listener);
+    Instance().mListenerList.Add(listener);
 }
 
 void CharaStatusHolder::RemoveEventListener(CharaStatusHolderListener* listener) {
     Trace("RemoveEventListener");
-    auto& list = Instance().mListenerList;
-    auto found = std::find(list.begin(), list.end(), listener);
-    if (found != list.end()) {
-        list.erase(found);
-    }
+    Instance().mListenerList.Remove(listener);
 }
 
 void CharaStatusHolder::ClearEventListener() {
     Trace("ClearEventListener");
-    Instance().mListenerList.clear();
+    Instance().mListenerList.Clear();
 }
 
 Status CharaStatusHolder::GetStatus() {
@@ -68,6 +61,7 @@ Status CharaStatusHolder::GetStatus() {
 }
 
 CharaStatus& CharaStatusHolder::GetActor() {
+    Trace("GetActor");
     CharaStatusHolder& self = Instance();
     if (!self.mCharaStatus) {
         self.mCharaStatus = std::make_unique<CharaStatus>();

@@ -3,12 +3,14 @@
 #include "model/items/ItemStatusNotice.h"
 
 #include "data/Status.h"
+#include "foundation/WeakListener.h"
 
 #include <memory>
 #include <vector>
 
+#include "model/combat/CharaStatusHolderListener.h"
+
 class CharaStatus;
-class CharaStatusHolderListener;
 
 // The process-wide holder of the player's CharaStatus. Changes are collected and recomputed once
 // at the next Reset.
@@ -46,7 +48,7 @@ private:
     void Notify(const Status& status);
 
     std::unique_ptr<CharaStatus> mCharaStatus;
-    std::vector<CharaStatusHolderListener*> mListenerList;
+    WeakListenerList<CharaStatusHolderListener> mListenerList;
     bool mIsChange = false;
     bool mIsLevelUp = false;
 };

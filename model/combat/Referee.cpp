@@ -18,8 +18,8 @@ void Referee::SetEnemyActor(Actor* actor) {
 
 void Referee::ForceGameover() {
     mIsGameOver = true;
-    if (mListener != nullptr) {
-        mListener->OnPartyGameover();
+    if (RefereeEventListener* listener = mListener.Get()) {
+        listener->OnPartyGameover();
     }
 }
 
@@ -50,14 +50,16 @@ void Referee::RecvAction(BattleAction& action) {
         }
         if (!mPartyActor->IsAlive()) {
             mIsGameOver = true;
-            if (mListener == nullptr) throw engine::GameError("Referee: no listener for the fall");
-            mListener->OnPartyGameover();
+            RefereeEventListener* listener = mListener.Get();
+            if (listener == nullptr) throw engine::GameError("Referee: no listener for the fall");
+            listener->OnPartyGameover();
             return;
         }
         if (!mEnemyActor->IsAlive()) {
             mIsGameOver = true;
-            if (mListener == nullptr) throw engine::GameError("Referee: no listener for the fall");
-            mListener->OnEnemyGameover();
+            RefereeEventListener* listener = mListener.Get();
+            if (listener == nullptr) throw engine::GameError("Referee: no listener for the fall");
+            listener->OnEnemyGameover();
             return;
         }
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/WeakListener.h"
+#include "model/combat/RefereeEventListener.h"
+
 class Actor;
 class BattleAction;
 class RefereeEventListener;
@@ -26,7 +29,8 @@ public:
 private:
     Referee() = default;
 
-    RefereeEventListener* mListener = nullptr;
+    // A battle view: held weakly, so one destroyed without being unset counts as none.
+    WeakListener<RefereeEventListener> mListener;
     Actor* mPartyActor = nullptr;
     Actor* mEnemyActor = nullptr;
     bool mIsGameOver = false;

@@ -9,6 +9,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/MyRandom.h"
+#include "foundation/NumUtil.h"
 #include "model/combat/ActionNoticeListener.h"
 #include "model/combat/BattleAction.h"
 #include "model/combat/OnChangedStatusListener.h"
@@ -150,25 +151,39 @@ StatusManager& StatusManager::SetStatus(bool isHpMpMax) {
     real.Add(p);
 
     const float all = p.allStatusValueRate;
-    real.hp = CeilToInt((p.hpRate + all) * static_cast<float>(real.hp + 6 * p.allStatusValue));
-    real.mp = CeilToInt((p.mpRate + all) * static_cast<float>(real.mp + 2 * p.allStatusValue));
-    real.str = CeilToInt((p.strRate + all) * static_cast<float>(real.str + p.allStatusValue));
-    real.vit = CeilToInt((p.vitRate + all) * static_cast<float>(real.vit + p.allStatusValue));
-    real.hit = CeilToInt((p.hitRate + all) * static_cast<float>(real.hit + p.allStatusValue));
-    real.avoid = CeilToInt((p.avoidRate + all) * static_cast<float>(real.avoid + p.allStatusValue));
+    const int64_t each = p.allStatusValue;
+    auto compose = [all](int value, int64_t added, float rate, const char* field) {
+        return CeilToInt((rate + all) * static_cast<float>(NumUtil::AddStatus(value, added, field)));
+    };
+    real.hp = compose(real.hp, 6 * each, p.hpRate, "hp");
+    real.mp = compose(real.mp, 2 * each, p.mpRate, "mp");
+    real.str = compose(real.str, each, p.strRate, "str");
+    real.vit = compose(real.vit, each, p.vitRate, "vit");
+    real.hit = compose(real.hit, each, p.hitRate, "hit");
+    real.avoid = compose(real.avoid, each, p.avoidRate, "avoid");
 
     for (const Ailment& ailment : AILMENTS) {
-        real.*ailment.resist += p.allAilmentResistRate;
-        real.*ailment.atkRate += p.allAilmentAtkRate;
+        real.*ailment.resist =
+            NumUtil::AddStatus(real.*ailment.resist, p.allAilmentResistRate, "ailment resist");
+        real.*ailment.atkRate =
+            NumUtil::AddStatus(real.*ailment.atkRate, p.allAilmentAtkRate, "ailment rate");
     }
 
     real.atkSpeed = p.atkSpeedRate * real.atkSpeed;
     real.cooltime = std::ceil(real.cooltime * 10.0f) / 10.0f;
 
-    real.autoHealHpValue += CeilToInt(p.autoHealHpValueRate * static_cast<float>(real.hp));
-    real.autoHealMpValue += CeilToInt(p.autoHealMpValueRate * static_cast<float>(real.mp));
-    real.whenVictoryHealHpValue += CeilToInt(p.whenVictoryHealHpValueRate * static_cast<float>(real.hp));
-    real.whenVictoryHealMpValue += CeilToInt(p.whenVictoryHealMpValueRate * static_cast<float>(real.mp));
+    real.autoHealHpValue =
+        NumUtil::AddStatus(real.autoHealHpValue,
+                           CeilToInt(p.autoHealHpValueRate * static_cast<float>(real.hp)), "autoHealHpValue");
+    real.autoHealMpValue =
+        NumUtil::AddStatus(real.autoHealMpValue,
+                           CeilToInt(p.autoHealMpValueRate * static_cast<float>(real.mp)), "autoHealMpValue");
+    real.whenVictoryHealHpValue = NumUtil::AddStatus(
+        real.whenVictoryHealHpValue, CeilToInt(p.whenVictoryHealHpValueRate * static_cast<float>(real.hp)),
+        "whenVictoryHealHpValue");
+    real.whenVictoryHealMpValue = NumUtil::AddStatus(
+        real.whenVictoryHealMpValue, CeilToInt(p.whenVictoryHealMpValueRate * static_cast<float>(real.mp)),
+        "whenVictoryHealMpValue");
 
     real.atkSpeed = std::max(real.atkSpeed, MIN_ATK_SPEED);
     if (real.atkNum <= 0) real.atkNum = 1;
@@ -192,8 +207,9 @@ StatusManager& StatusManager::SetStatus(bool isHpMpMax) {
     if (h < mNowHp || isHpMpMax) mNowHp = h;
     if (m < mNowMp || isHpMpMax) mNowMp = m;
 
-    if (before && mOnChangedStatusListener != nullptr) {
-        mOnChangedStatusListener->OnChangedStatus(*this, *before);
+    OnChangedStatusListener* changed = mOnChangedStatusListener.Get();
+    if (before && changed != nullptr) {
+        changed->OnChangedStatus(*this, *before);
     }
     return *this;
 }
@@ -294,7 +310,7 @@ int StatusManager::HealMp(int point) {
 }
 
 void StatusManager::UseMp(int point) {
-    ActionNoticeListener& notice = Required(mActionNoticeListener);
+    ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
     DamageMp(point);
     notice.OnDamageMp(point, false, DamageReason::USE);
 }
@@ -310,7 +326,7 @@ void StatusManager::CheckMpCorrect() {
 }
 
 void StatusManager::WhenVictoryHeal() {
-    ActionNoticeListener& notice = Required(mActionNoticeListener);
+    ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
     const int mpValue = mRealStatus.whenVictoryHealMpValue;
     if (mRealStatus.whenVictoryHealHpValue > 0) {
         notice.OnHealHp(HealHp(mRealStatus.whenVictoryHealHpValue), HealReason::VICTORY);
@@ -335,8 +351,8 @@ bool StatusManager::AddBuff(const std::shared_ptr<BuffInfo>& info, AddStateReaso
     }
     info->StartLoop();
     mTmpBuffStatusList.push_back(info);
-    if (mActionNoticeListener != nullptr) {
-        mActionNoticeListener->OnAddState(*info, reason);
+    if (ActionNoticeListener* notice = mActionNoticeListener.Get()) {
+        notice->OnAddState(*info, reason);
     }
     return true;
 }
@@ -349,8 +365,8 @@ void StatusManager::RemoveBuff(const std::shared_ptr<BuffInfo>& info, AddStateRe
     std::shared_ptr<BuffInfo> keep = info;
     keep->StopLoop();
     mTmpBuffStatusList.erase(mTmpBuffStatusList.begin() + index);
-    if (mActionNoticeListener != nullptr) {
-        mActionNoticeListener->OnRemoveState(index, *keep, reason);
+    if (ActionNoticeListener* notice = mActionNoticeListener.Get()) {
+        notice->OnRemoveState(index, *keep, reason);
     }
 }
 
@@ -366,7 +382,7 @@ void StatusManager::RemoveStatesWhere(AddStateReason reason, Predicate predicate
         }
         info->StopLoop();
         mTmpBuffStatusList.erase(mTmpBuffStatusList.begin() + static_cast<std::ptrdiff_t>(i));
-        Required(mActionNoticeListener).OnRemoveState(static_cast<int>(i), *info, reason);
+        Required(mActionNoticeListener.Get()).OnRemoveState(static_cast<int>(i), *info, reason);
         removed = true;
     }
     if (removed) {
@@ -387,7 +403,7 @@ void StatusManager::RemoveAllAddStates(AddStateReason reason) {
 }
 
 void StatusManager::CheckSpecialTmpBuffs() {
-    ActionNoticeListener& notice = Required(mActionNoticeListener);
+    ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
     const auto states = mTmpBuffStatusList;
     for (const auto& info : states) {
         notice.OnAddState(*info, AddStateReason::SYSTEM);
@@ -395,7 +411,7 @@ void StatusManager::CheckSpecialTmpBuffs() {
 }
 
 void StatusManager::OnOneSecElapsed(BuffInfo& info) {
-    ActionNoticeListener& notice = Required(mActionNoticeListener);
+    ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
     if (info.IsActive()) {
         const BuffStatus& payload = info.GetStatus();
         const int h = CeilToInt(payload.hpRate * static_cast<float>(GetBurstMaxHp()));
@@ -436,10 +452,11 @@ void StatusManager::OnFinish(BuffInfo& info) {
 
 void StatusManager::StartAutoHealLoop() {
     StopAutoHealLoop();
-    if (mLooper == nullptr) {
+    engine::Component* looper = mLooper.Get();
+    if (looper == nullptr) {
         throw engine::GameError("StatusManager: regeneration needs a looper");
     }
-    mAutoHealLoop = mLooper->StartTask(AutoHealLoop(this));
+    mAutoHealLoop = looper->StartTask(AutoHealLoop(this));
     mHasAutoHealLoop = true;
 }
 
@@ -459,7 +476,7 @@ engine::Task StatusManager::AutoHealLoop(StatusManager* self) {
         if (status.autoHealHpValue > 0) {
             hpTimer += dt;
             if (hpTimer >= status.autoHealHpInterval) {
-                Required(self->mActionNoticeListener)
+                Required(self->mActionNoticeListener.Get())
                     .OnHealHp(self->HealHp(status.autoHealHpValue), HealReason::AUTO);
                 hpTimer = 0.0f;
             }
@@ -467,7 +484,7 @@ engine::Task StatusManager::AutoHealLoop(StatusManager* self) {
         if (status.autoHealMpValue > 0) {
             mpTimer += dt;
             if (mpTimer >= status.autoHealMpInterval) {
-                Required(self->mActionNoticeListener)
+                Required(self->mActionNoticeListener.Get())
                     .OnHealMp(self->HealMp(status.autoHealMpValue), HealReason::AUTO);
                 mpTimer = 0.0f;
             }
@@ -603,7 +620,7 @@ void StatusManager::RecvAction(BattleAction& action) {
     const Status m = mRealStatus;
 
     if (action.IsAttack()) {
-        ActionNoticeListener& notice = Required(mActionNoticeListener);
+        ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
         const bool first = action.IsFirstAttack();
         if (!action.IsForcedHit()) {
             if (first && JudgeCounter(m.counterRate)) {
@@ -656,7 +673,7 @@ void StatusManager::RecvAction(BattleAction& action) {
             attacker.RecvAction(reflection);
         }
     } else if (action.IsHeal()) {
-        ActionNoticeListener& notice = Required(mActionNoticeListener);
+        ActionNoticeListener& notice = Required(mActionNoticeListener.Get());
         if (action.GetHealHp() > 0) {
             notice.OnHealHp(HealHp(action.GetHealHp()), action.GetHealReason());
         }

@@ -5,7 +5,12 @@
 #include "model/combat/Actor.h"
 #include "model/combat/AddStateReason.h"
 #include "model/combat/BuffInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "foundation/WeakListener.h"
+#include "model/combat/ActionNoticeListener.h"
 #include "model/combat/BuffInfoEventListener.h"
+#include "model/combat/OnChangedStatusListener.h"
 #include "model/combat/BuffStatus.h"
 #include "model/combat/DamageReason.h"
 #include "model/combat/HealReason.h"
@@ -46,7 +51,7 @@ public:
     bool IsAlive() const override { return mNowHp > 0; }
 
     // BuffInfoEventListener
-    engine::Component* GetLooper() const override { return mLooper; }
+    engine::Component* GetLooper() const override { return mLooper.Get(); }
     void OnOneSecElapsed(BuffInfo& info) override;
     void OnFinish(BuffInfo& info) override;
 
@@ -54,11 +59,13 @@ public:
     virtual BattleAction GetAtkAction() = 0;
     virtual std::shared_ptr<const engine::Sprite> GetCharaImage() = 0;
 
+    // Views and loopers are components: they are held weakly, and one destroyed without being
+    // unset counts as none.
     void SetActionNoticeListener(ActionNoticeListener* listener) { mActionNoticeListener = listener; }
     void SetOnChangedStatusListener(OnChangedStatusListener* listener) {
         mOnChangedStatusListener = listener;
     }
-    void SetLooper(engine::Component* looper) { mLooper = looper; }
+    void SetLooper(engine::Component* looper) { mLooper = engine::Ref<engine::Component>(looper); }
 
     void BattleStart();
     StatusManager& SetStatus(bool isHpMpMax);
@@ -136,9 +143,9 @@ private:
     std::vector<std::shared_ptr<BuffInfo>> mTmpBuffStatusList;
     Status mRealStatus;
     bool mHasRealStatus = false;
-    ActionNoticeListener* mActionNoticeListener = nullptr;
-    OnChangedStatusListener* mOnChangedStatusListener = nullptr;
-    engine::Component* mLooper = nullptr;
+    WeakListener<ActionNoticeListener> mActionNoticeListener;
+    WeakListener<OnChangedStatusListener> mOnChangedStatusListener;
+    engine::Ref<engine::Component> mLooper;
     int mNowHp = 0;
     int mNowMp = 0;
     engine::TaskHandle mAutoHealLoop;

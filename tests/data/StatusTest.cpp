@@ -161,14 +161,17 @@ TEST(StatusTest, AddCombinesEveryField) {
     EXPECT_EQ(a.hp, 1);
 }
 
-TEST(StatusTest, DebugStringsListNonZeroFieldsInOrder) {
+TEST(StatusTest, DebugStringsListNonZeroFieldsInOrderAsTheFormatterPrintsThem) {
     Status status;
     EXPECT_EQ(status.GetDebugStrings(), "");
     status.atkSpeed = 1.5f;
-    status.hp = 30;
-    EXPECT_EQ(status.GetDebugStrings(), "hp=30, atkSpeed=1.5, ");
+    status.hp = -30;
+    EXPECT_EQ(status.GetDebugStrings(), "hp=-30, atkSpeed=1.5, ");
+    // Seven significant digits for a float, and booleans capitalised, as in every other debug line.
+    status.criticalDamageRate = 1.0f / 3.0f;
     status.alwaysBlind = true;
-    EXPECT_EQ(status.GetDebugStrings(), "hp=30, atkSpeed=1.5, alwaysBlind=true, ");
+    EXPECT_EQ(status.GetDebugStrings(),
+              "hp=-30, atkSpeed=1.5, criticalDamageRate=0.3333333, alwaysBlind=True, ");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "foundation/NumUtil.h"
 
+#include "foundation/Decimal.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +28,17 @@ TEST(NumUtil, AddNumSaturatesInsteadOfWrapping) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumUtil::AddNum(c.num, c.add), c.expected) << c.num << " + " << c.add;
+}
+
+TEST(NumUtil, AddStatusRaisesOutsideThirtyTwoBits) {
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    EXPECT_EQ(NumUtil::AddStatus(max - 1, 1, "hp"), max);
+    EXPECT_EQ(NumUtil::AddStatus(min + 1, -1, "hp"), min);
+    EXPECT_EQ(NumUtil::AddStatus(max, int64_t{min} - 1 + 1, "hp"), -1);
+    EXPECT_THROW(NumUtil::AddStatus(max, 1, "hp"), DecimalOverflowError);
+    EXPECT_THROW(NumUtil::AddStatus(min, -1, "hp"), DecimalOverflowError);
+    EXPECT_THROW(NumUtil::AddStatus(0, std::numeric_limits<int64_t>::max(), "hp"), DecimalOverflowError);
 }
 
 TEST(NumUtil, CheckThresholdClamps) {

@@ -81,21 +81,17 @@ void FooterMaterialHolder::AddFooterMaterialAll(int64_t num) {
 
 void FooterMaterialHolder::AddEventListener(FooterMaterialHolderListener& listener) {
     Log::I("FooterMaterialHolder#_AddEventListener");
-    Instance().mListenerList.push_back(&listener);
+    Instance().mListenerList.Add(&listener);
 }
 
 void FooterMaterialHolder::RemoveEventListener(FooterMaterialHolderListener& listener) {
     Log::I("FooterMaterialHolder#_RemoveEventListener");
-    std::vector<FooterMaterialHolderListener*>& list = Instance().mListenerList;
-    auto found = std::find(list.begin(), list.end(), &listener);
-    if (found != list.end()) {
-        list.erase(found);
-    }
+    Instance().mListenerList.Remove(&listener);
 }
 
 void FooterMaterialHolder::ClearEventListener() {
     Log::I("FooterMaterialHolder#_ClearEventListener");
-    Instance().mListenerList.clear();
+    Instance().mListenerList.Clear();
 }
 
 void FooterMaterialHolder::Save() { Instance().Table().SaveCache(); }
@@ -123,10 +119,8 @@ bool FooterMaterialHolder::IsOverAllMaterials(int64_t num) {
 
 void FooterMaterialHolder::OnChangedFooterMaterial(int itemId, int64_t material) {
     Log::I("FooterMaterialHolder#OnChangedFooterMaterial1 material=" + std::to_string(material));
-    const std::vector<FooterMaterialHolderListener*> listeners = mListenerList;
-    for (FooterMaterialHolderListener* listener : listeners) {
-        listener->OnChangedFooterMaterial(itemId, material);
-    }
+    mListenerList.ForEach(
+        [&](FooterMaterialHolderListener& listener) { listener.OnChangedFooterMaterial(itemId, material); });
 }
 
 void FooterMaterialHolder::OnMaterialWrite(int itemId, int64_t num) { OnChangedFooterMaterial(itemId, num); }
@@ -136,5 +130,5 @@ void FooterMaterialHolder::Reset() {
         mTable->SetMaterialSink(nullptr);
     }
     mTable = nullptr;
-    mListenerList.clear();
+    mListenerList.Clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/WeakListener.h"
+
 #include "data/IdAndNumPair.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
 
@@ -32,7 +34,8 @@ public:
     // when num is 0. Throws before Init, when the change would otherwise be lost.
     static void AddFooterMaterial(int itemId, int64_t num);
     static void AddFooterMaterialAll(int64_t num);
-    // Not owned: a listener removes itself before it goes away. It may be added more than once.
+    // Not owned. A listener that is an engine object and goes away without removing itself is
+    // skipped; any other listener removes itself before it goes away. It may be added more than once.
     static void AddEventListener(FooterMaterialHolderListener& listener);
     static void RemoveEventListener(FooterMaterialHolderListener& listener);
     static void ClearEventListener();
@@ -55,7 +58,7 @@ private:
     ExpandableItemTransactionTable& InitializedTable() const;
     std::shared_ptr<ExpandableItemTransactionData> GetData(int itemId) const;
 
-    std::vector<FooterMaterialHolderListener*> mListenerList;
+    WeakListenerList<FooterMaterialHolderListener> mListenerList;
     std::array<int64_t, MATERIAL_NUM> mTmpNums{};
     ExpandableItemTransactionTable* mTable = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +25,19 @@
 #include "data/tables/master/SkillChipMasterData.h"
 #include "data/tables/player/SkillChipTransactionData.h"
 #include "data/tables/master/StatusKindMasterData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/Log.h"
 #include "engine/platform/Random.h"
 #include "model/combat/BattleAction.h"
 #include "model/combat/CharaStatusHolder.h"
 #include "model/combat/CharaStatusHolderListener.h"
 #include "model/combat/MemberStatus.h"
+#include "model/items/NowEquipItemDataAdapter.h"
 
 namespace {
 
@@ -389,6 +397,70 @@ TEST_F(CharaStatusTest, InitReadsTheWornRowsAndTheLevel) {
     EXPECT_EQ(s.vit, 10 + 9 + 10);
     EXPECT_EQ(s.mp, 20 + 6);
     EXPECT_FALSE(CharaStatusHolder::IsChange());
+}
+
+TEST_F(CharaStatusTest, InitLogsAndSkipsDamagedWornRows) {
+    GameTransactionData game;
+    game.id = 1;
+    game.level = 1;
+    Insert(game);
+    Insert(EquipMaster(101, 1, 3, 10, 0, 0));
+    Insert(EquipMaster(102, 7, 3, 99, 0, 0));
+    struct Worn {
+        int id;
+        int itemId;
+    };
+    for (const Worn& w : {Worn{1, 101}, Worn{2, 102}, Worn{3, 999}}) {
+        EquipItemTransactionData row;
+        row.id = w.id;
+        row.itemId = w.itemId;
+        row.partsId = 1;
+        Insert(row);
+    }
+    std::vector<std::string> logged;
+    const int token = engine::Debug::Subscribe([&](const engine::LogEntry& e) { logged.push_back(e.text); });
+    EXPECT_NO_THROW(CharaStatusHolder::Init());
+    engine::Debug::Unsubscribe(token);
+    // Level 1 gives str 5; only the sound weapon adds to it.
+    EXPECT_EQ(CharaStatusHolder::GetStatus().str, 5 + 10);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                         "worn equipment 2 (item 102) has kind 7 outside 1 to 6; skipped"),
+              1);
+}
+
+TEST_F(CharaStatusTest, EveryHolderOperationWritesItsTraceLine) {
+    Log::SetDebugOverride(true);
+    std::vector<std::string> logged;
+    const int token = engine::Debug::Subscribe([&](const engine::LogEntry& e) { logged.push_back(e.text); });
+    CharaStatusHolder::GetActor();
+    CharaStatusHolder::ChangeLevel(3);
+    CharaStatusHolder::Reset();
+    engine::Debug::Unsubscribe(token);
+    Log::SetDebugOverride(std::nullopt);
+    for (const char* line :
+         {"CharaStatusHolder#GetActor", "CharaStatusHolder#ChangeLevel", "CharaStatusHolder#Reset"}) {
+        EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
+    }
+}
+
+class HolderProbeView : public engine::Component, public CharaStatusHolderListener {
+public:
+    void OnChangedCharaStatus(const Status&) override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(CharaStatusTest, AListenerDestroyedWithoutLeavingIsSkipped) {
+    engine::Engine engine;
+    engine::SceneManager::CreateEmptyScene("Menu");
+    engine::GameObject& header = engine::GameObject::Create("Header");
+    CharaStatusHolder::AddEventListener(&header.AddComponent<HolderProbeView>());
+    HolderProbe staying;
+    CharaStatusHolder::AddEventListener(&staying);
+    engine::Destroy(header);
+    engine.Step(1.0f / 60.0f); // the view's memory is freed here, and it never said goodbye
+    CharaStatusHolder::ChangeLevel(2);
+    CharaStatusHolder::Reset();
+    EXPECT_EQ(staying.calls, 1);
 }
 
 TEST_F(CharaStatusTest, MemberAttacksWithThePlayersHitAndAFreshFixedDamage) {

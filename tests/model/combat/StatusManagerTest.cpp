@@ -4,6 +4,7 @@
 #include "model/combat/OnChangedStatusListener.h"
 #include "tests/model/combat/CombatFixture.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,39 @@ TEST_F(StatusCompositionTest, PayloadValuesAndRatesComposeInFloatRoundedUp) {
     EXPECT_EQ(s.slowAtkRate, 230);
     EXPECT_EQ(s.autoHealHpValue, 7); // ceil(0.05 × 124)
     EXPECT_EQ(fighter.GetNowHp(), 124);
+}
+
+TEST_F(StatusCompositionTest, CompositionSumsAtTheLimitsRaiseAndKeepTheStatus) {
+    TestFighter fighter;
+    fighter.Base(Plain(100)).SetStatus(false);
+    struct Case {
+        const char* name;
+        int hp;
+        int allStatusValue;
+        bool raises;
+    };
+    const int max = std::numeric_limits<int>::max();
+    const std::vector<Case> cases{
+        {"hp + 6 × all fits", max - 6, 1, false},
+        {"hp + 6 × all is one over", max - 5, 1, true},
+        {"6 × all alone leaves 32 bits", 0, max / 6 + 1, true},
+        {"negative side", std::numeric_limits<int>::min() + 5, -1, true},
+    };
+    for (const Case& c : cases) {
+        BuffStatus payload;
+        payload.allStatusValue = c.allStatusValue;
+        Status base = Plain(100);
+        base.hp = c.hp;
+        fighter.Base(base).Buff(payload);
+        if (c.raises) {
+            EXPECT_THROW(fighter.SetStatus(false), DecimalOverflowError) << c.name;
+            EXPECT_EQ(fighter.GetStatus().hp, 100) << c.name << ": the last good status stays";
+        } else {
+            fighter.SetStatus(false);
+            EXPECT_EQ(fighter.GetStatus().hp, max) << c.name;
+            fighter.Base(Plain(100)).Buff(BuffStatus()).SetStatus(false);
+        }
+    }
 }
 
 TEST_F(StatusCompositionTest, ClampsHoldTheRealStatusInItsLimits) {

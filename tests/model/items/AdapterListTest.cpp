@@ -1,6 +1,7 @@
 #include "model/items/BaseDataAdapter.h"
 
 #include "data/tables/player/MemberTransactionTable.h"
+#include "engine/core/Debug.h"
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
 #include "model/items/FixedEquipItemDataAdapter.h"
@@ -18,6 +19,8 @@
 #include "tests/model/items/ItemTestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +102,36 @@ TEST_F(AdapterListTest, WornEquipmentFillsSixPlacesByKind) {
     std::vector<int> excluded{2, 5};
     now.SetExclusionIdList(&excluded);
     EXPECT_EQ(Ids(now.GetItemDataList(3)), (std::vector<int>{2, -1, 5, -1, -1, -1}));
+}
+
+TEST_F(AdapterListTest, DamagedWornRowsAreLoggedAndSkipped) {
+    SqliteDatabase& db = *MyDatabase::Instance().GetDb();
+    EquipItemMasterData strange;
+    strange.id = 77;
+    strange.kind = 7;
+    Insert(db, std::vector<EquipItemMasterData>{strange});
+    InsertEquip(db, 20, 77, 1, "2026-01-02 00:00:00.000");  // kind 7
+    InsertEquip(db, 21, 555, 1, "2026-01-03 00:00:00.000"); // no master row
+    std::vector<std::string> logged;
+    const int token = engine::Debug::Subscribe([&](const engine::LogEntry& e) { logged.push_back(e.text); });
+    NowEquipItemDataAdapter now;
+    const std::vector<int> ids = Ids(now.GetItemDataList(0));
+    engine::Debug::Unsubscribe(token);
+    EXPECT_EQ(ids, (std::vector<int>{2, -1, 5, -1, -1, -1}));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                         "worn equipment 20 (item 77) has kind 7 outside 1 to 6; skipped"),
+              1);
+    // The worn rows are read joined with their masters: a row without one never reaches the list.
+    EquipItemTransactionData bare;
+    bare.id = 21;
+    bare.itemId = 555;
+    logged.clear();
+    const int again = engine::Debug::Subscribe([&](const engine::LogEntry& e) { logged.push_back(e.text); });
+    EXPECT_FALSE(NowEquipItemDataAdapter::IsWearable(bare));
+    engine::Debug::Unsubscribe(again);
+    EXPECT_EQ(
+        std::count(logged.begin(), logged.end(), "worn equipment 21 (item 555) has no master row; skipped"),
+        1);
 }
 
 TEST_F(AdapterListTest, CreationListsOfferFreshRows) {

@@ -1,4 +1,9 @@
 #include "data/tables/player/FooterMaterialHolder.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "data/MyDatabase.h"
 #include "data/tables/master/ExpandableItemMasterData.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
@@ -268,6 +273,27 @@ TEST_F(HolderTest, ChangesTellTheNewCountsAndSaveWritesThem) {
     EXPECT_TRUE(FooterMaterialHolder::IsOverAllMaterials(6));
     EXPECT_FALSE(FooterMaterialHolder::IsOverAllMaterials(7));
     FooterMaterialHolder::RemoveEventListener(listener);
+}
+
+class FooterView : public engine::Component, public FooterMaterialHolderListener {
+public:
+    void OnChangedFooterMaterial(int, int64_t) override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(HolderTest, AListenerDestroyedWithoutLeavingIsSkipped) {
+    FooterMaterialHolder::Init();
+    engine::Engine engine;
+    engine::SceneManager::CreateEmptyScene("Menu");
+    engine::GameObject& footer = engine::GameObject::Create("Footer");
+    FooterMaterialHolder::AddEventListener(footer.AddComponent<FooterView>());
+    Listener staying;
+    FooterMaterialHolder::AddEventListener(staying);
+    engine::Destroy(footer);
+    engine.Step(1.0f / 60.0f);
+    FooterMaterialHolder::SetFooterMaterial(102, 7);
+    EXPECT_EQ(staying.news, (std::vector<std::pair<int, int64_t>>{{102, 7}}));
+    FooterMaterialHolder::RemoveEventListener(staying);
 }
 
 TEST_F(HolderTest, ListenersAddedTwiceHearTwiceAndMayLeaveWhileTold) {
