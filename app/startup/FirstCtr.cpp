@@ -103,7 +103,5 @@ void FirstCtr::OnPostGameDataError() {
 }
 
 void FirstCtr::RequestBackupData() {
-    // The backup upload arrives with the server requests; until then a registered player's
-    // update waits here.
-    Log::E("FirstCtr: the backup upload is not available in this build");
+    HttpPostGameDataHelper::RequestBackupData(this, UserData::UserId(), *this);
 }

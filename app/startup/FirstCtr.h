@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/server/HttpPostGameDataHelper.h"
 #include "data/start/MyDatabaseListener.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/HttpGetJsonDataHelper.h"
@@ -19,7 +20,8 @@ class Text;
 // Scene references: mViewParent (parent of the dialogs), mPercentText (merge progress label).
 class FirstCtr : public BaseBehaviour,
                  public HttpGetJsonDataHelperListener<MaintenanceInfo>,
-                 public MyDatabaseListener {
+                 public MyDatabaseListener,
+                 public HttpPostGameDataListener {
 public:
     void Bind(engine::Binder& binder) override;
     void Start() override;
@@ -33,8 +35,8 @@ public:
     void OnDatabaseInit(int oldDbVersion, int newDbVersion) override;
     void OnDatabaseStartFailed(const std::string& message) override;
 
-    void OnPostGameData();
-    void OnPostGameDataError();
+    void OnPostGameData() override;
+    void OnPostGameDataError() override;
 
 private:
     void RequestBackupData();

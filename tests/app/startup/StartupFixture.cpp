@@ -164,6 +164,12 @@ std::vector<std::string> StartupFixture::PlayedSounds() const {
     return names;
 }
 
+std::vector<std::string> StartupFixture::LoadedSounds() const { return Null().LoadedClips(); }
+
+float StartupFixture::LastSoundVolume() const {
+    return Null().Played().empty() ? -1.0f : Null().Played().back().volume;
+}
+
 void StartupFixture::ClearPlayedSounds() { Null().ClearPlayed(); }
 
 bool StartupFixture::TextShown(const std::string& text) const {

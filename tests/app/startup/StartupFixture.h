@@ -35,6 +35,9 @@ protected:
     // Every scene that became active since Boot, in order (each load once).
     const std::vector<std::string>& ScenesSeen() const { return mScenes; }
     std::vector<std::string> PlayedSounds() const;
+    // Loaded effects, oldest load first.
+    std::vector<std::string> LoadedSounds() const;
+    float LastSoundVolume() const;
     void ClearPlayedSounds();
     bool TextShown(const std::string& text) const;
     void TapText(const std::string& text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/startup/AppFinishDialogManager.h"
 #include "app/startup/FirstStartChain.h"
 #include "app/startup/OpeningCtr.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/ui/AssetCheck.h"
 #include "engine/ui/UiHarness.h"
+#include "foundation/AudioManager.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/TextManager.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -62,6 +65,31 @@ TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
     EXPECT_EQ(opening, (std::vector<std::string>{"sound_taiko_1", "sound_taiko_1", "sound_taiko_1",
                                                  "sound_taiko_1", "sound_taiko_1", "sound_hyoushigi"}));
     EXPECT_EQ(ExceptionCount(), 0);
+}
+
+// The first scene loads its six effects in order and applies the stored sound settings before the
+// opening plays; the hand-over to the menus loads their seventeen effects in order.
+TEST_F(StartupRun, EffectsAndSoundSettingsFollowTheScenes) {
+    UserData::SetEnableBgmFlg(false);
+    UserData::SetSoundVolume(0.3f);
+    UserData::Save();
+    NameTheCharacterOnFinish();
+    Boot();
+    StepOne();
+    EXPECT_EQ(LoadedSounds(),
+              (std::vector<std::string>{"sound_start", "sound_button", "sound_cancel", "sound_taiko_1",
+                                        "sound_hyoushigi", "sound_announce"}));
+    ASSERT_TRUE(RunUntil([&] { return !PlayedSounds().empty(); }, 900));
+    EXPECT_EQ(PlayedSounds().front(), "sound_taiko_1");
+    EXPECT_FLOAT_EQ(LastSoundVolume(), 0.3f);
+    EXPECT_FALSE(AudioManager::Instance()->IsBgmEnabled());
+    ASSERT_TRUE(RunUntilScene("MainMenu", 1500));
+    EXPECT_EQ(LoadedSounds(),
+              (std::vector<std::string>{"sound_start", "sound_button", "sound_cancel", "sound_announce",
+                                        "sound_lock", "sound_cashregister", "sound_success", "sound_failed",
+                                        "sound_popup", "sound_pinpon", "sound_disappearance",
+                                        "sound_battle_000", "sound_battle_008", "sound_battle_009",
+                                        "sound_heal_1", "sound_encounting", "sound_levelup"}));
 }
 
 TEST_F(StartupRun, MaintenanceStopsBeforeTheDatabase) {
@@ -133,6 +161,29 @@ TEST_F(MergeRun, UnregisteredPlayerMergesAtOnceWithProgress) {
     EXPECT_EQ(labels.back(), "36/36");
     EXPECT_EQ(labels.size(), 36u);
     EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "backup.db"));
+}
+
+TEST_F(MergeRun, RegisteredPlayersBackupGoesUpBeforeTheMerge) {
+    constexpr const char* UPLOAD = "/userdata/postgamedata.php";
+    const DevServer::Reply reply = Server().Request("POST", "/userdata/postnewuser.php",
+                                                    "pass=" + Server().RegistrationPass() + "&name=rina",
+                                                    "application/x-www-form-urlencoded");
+    const std::string uid = reply.body.substr(0, reply.body.find('\n'));
+    InstallOlderDatabase(uid);
+    FailRequests(UPLOAD, 2);
+    Boot();
+    for (int failure = 1; failure <= 2; ++failure) {
+        SCOPED_TRACE(failure);
+        ASSERT_TRUE(RunUntil([&] { return TextShown("再試行"); }));
+        StepFrames(30);
+        EXPECT_EQ(Label(), "0/36");
+        EXPECT_EQ(CountOf(UPLOAD), failure);
+        TapText("再試行");
+    }
+    ASSERT_TRUE(RunUntilScene("Second"));
+    EXPECT_EQ(CountOf(UPLOAD), 3);
+    const std::string user = Server().Admin("user", nlohmann::json{{"uid", uid}}.dump());
+    EXPECT_TRUE(nlohmann::json::parse(user).value("exists", false));
 }
 
 class OpeningRun : public startuptest::StartupFixture {
@@ -216,9 +267,8 @@ TEST_F(TitleRun, NamedPlayerWaitsForOneTap) {
     ASSERT_TRUE(RunUntilScene("MainMenu"));
     RestartKeepingData();
     ToTitle();
-    StepFrames(5);
+    ASSERT_TRUE(RunUntil([&] { return TextShown("画面をタップしてスタート"); }));
     EXPECT_TRUE(TextShown("データバージョン 2"));
-    EXPECT_TRUE(TextShown("画面をタップしてスタート"));
     StepFrames(120);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Title");
     ClearPlayedSounds();
