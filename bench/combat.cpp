@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/MyDatabase.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/tables/master/AddStateMasterData.h"
 #include "data/tables/master/MonsterMasterData.h"
@@ -54,30 +55,22 @@ public:
 };
 
 // The master rows a fight reads: the added states, and the status kinds of a member's stats.
-std::filesystem::path MakeDatabase() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "combat-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    const std::filesystem::path file = std::filesystem::path(pattern) / "gamedata.db";
-    std::ofstream(file, std::ios::binary).flush();
-    SqliteDatabase db(file);
-    db.ExecuteNonQuery(AddStateMasterData::Schema().CreateTableSql());
-    db.ExecuteNonQuery(StatusKindMasterData::Schema().CreateTableSql());
+void Seed(ScratchDatabase& scratch) {
+    std::vector<AddStateMasterData> states;
     for (const auto& [id, kind] :
          std::vector<std::pair<int, int>>{{2, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {62, 4}, {20, 2}}) {
         AddStateMasterData row;
         row.id = id;
         row.kind = kind;
-        db.ExecuteNonQuery(AddStateMasterData::Schema().ReplaceSql(),
-                           AddStateMasterData::Schema().Values(row));
+        states.push_back(row);
     }
+    scratch.Insert(states);
     for (const auto& [id, kind] : std::vector<std::pair<int, int>>{{3, 1}, {61, 4}}) {
         StatusKindMasterData row;
         row.id = id;
         row.kind = kind;
-        db.ExecuteNonQuery(StatusKindMasterData::Schema().ReplaceSql(),
-                           StatusKindMasterData::Schema().Values(row));
+        scratch.Insert(row);
     }
-    return file;
 }
 
 MonsterMasterData Boss() {
@@ -113,8 +106,9 @@ void BM_TenThousandResolvedAttacks(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>();
     engine::SceneManager::CreateEmptyScene("Bench");
     Looper& looper = engine::GameObject::Create("looper").AddComponent<Looper>();
-    const std::filesystem::path file = MakeDatabase();
-    MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+    ScratchDatabase scratch("combat-bench", {&AddStateMasterData::Schema(), &StatusKindMasterData::Schema()});
+    Seed(scratch);
+    scratch.OpenAsGameDatabase();
 
     CharaStatus& player = CharaStatusHolder::GetActor();
     CharaStatusHolder::ChangeLevel(150);
@@ -200,9 +194,6 @@ void BM_TenThousandResolvedAttacks(benchmark::State& state) {
     player.SetLooper(nullptr);
     boss.SetActionNoticeListener(nullptr);
     engine.reset();
-    MyDatabase::Instance().CloseTables();
-    std::error_code ignored;
-    std::filesystem::remove_all(file.parent_path(), ignored);
 }
 BENCHMARK(BM_TenThousandResolvedAttacks)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/tables/master/EquipItemMasterData.h"
 #include "data/tables/player/EquipItemTransactionData.h"
-#include "data/tables/master/GameDataSchemas.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/tables/master/TextMasterData.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Paths.h"
@@ -31,22 +31,11 @@ constexpr int MASTER_WEAPONS = 50;
 class ItemListDatabase {
 public:
     ItemListDatabase() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "item-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        mDir = pattern;
-        std::filesystem::create_directories(mDir / "Texts");
-        const std::filesystem::path file = mDir / "gamedata.db";
-        std::ofstream(file, std::ios::binary).flush();
+        std::filesystem::create_directories(mScratch.Dir() / "Texts");
         {
-            SqliteDatabase db(file);
-            for (const TableSchemaBase* schema : GameDataSchemas()) {
-                db.ExecuteNonQuery(schema->CreateTableSql());
-            }
+            std::ofstream language(mScratch.Dir() / "Texts" / "japanese.txt", std::ios::binary);
             std::vector<EquipItemMasterData> masters;
             std::vector<TextMasterData> texts;
-            std::ofstream language(mDir / "Texts" / "japanese.txt", std::ios::binary);
             for (int id = 1; id <= MASTER_WEAPONS; ++id) {
                 EquipItemMasterData master;
                 master.id = id;
@@ -63,8 +52,8 @@ public:
                 texts.push_back(text);
                 language << text.define << "\t試作の剣" << id << "\n";
             }
-            InsertAll(db, masters);
-            InsertAll(db, texts);
+            mScratch.Insert(masters);
+            mScratch.Insert(texts);
             std::vector<EquipItemTransactionData> rows;
             for (int id = 1; id <= OWNED_EQUIPMENT; ++id) {
                 EquipItemTransactionData row;
@@ -78,10 +67,10 @@ public:
                 row.registerDate = "2026-01-01 00:00:" + std::to_string(10 + id % 50) + ".000";
                 rows.push_back(row);
             }
-            InsertAll(db, rows);
+            mScratch.Insert(rows);
         }
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
-        engine::Paths::SetAssetRoots({mDir});
+        mScratch.OpenAsGameDatabase();
+        engine::Paths::SetAssetRoots({mScratch.Dir()});
         TextManager::Init(TextManager::LANGUAGE::JAPANESE);
         mLogToken = engine::Debug::Subscribe([this](const engine::LogEntry&) { ++mLogLines; });
     }
@@ -90,32 +79,13 @@ public:
         engine::Debug::Unsubscribe(mLogToken);
         TextManager::Reset();
         engine::Paths::Reset();
-        MyDatabase::Instance().CloseTables();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
     }
 
     // A line logged while listing means a lookup missed, and the figure is not the game's.
     int LogLines() const { return mLogLines; }
 
 private:
-    // Rows in statements of up to 100 rows each, so the setup stays short.
-    template <class T>
-    static void InsertAll(SqliteDatabase& db, const std::vector<T>& records) {
-        const TableSchema<T>& schema = T::Schema();
-        for (std::size_t start = 0; start < records.size(); start += 100) {
-            const std::size_t end = std::min(records.size(), start + 100);
-            std::vector<DbParam> values;
-            for (std::size_t i = start; i < end; ++i) {
-                for (DbParam& value : schema.Values(records[i])) {
-                    values.push_back(std::move(value));
-                }
-            }
-            db.ExecuteNonQuery(schema.ReplaceRowsSql(end - start), values);
-        }
-    }
-
-    std::filesystem::path mDir;
+    ScratchDatabase mScratch{"item-bench"};
     int mLogToken = 0;
     int mLogLines = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/tables/master/EquipItemMasterData.h"
 #include "data/tables/master/EquipItemSubSpecMasterData.h"
 #include "data/tables/player/EquipItemTransactionData.h"
@@ -58,26 +59,17 @@ EquipItemMasterData EquipMaster(int id, int kind, int specKind, int specValue, i
 class CharaStatusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "chara-status-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mDir = pattern;
-        const std::filesystem::path file = mDir / "gamedata.db";
-        std::ofstream(file, std::ios::binary).flush();
+        mScratch = std::make_unique<ScratchDatabase>(
+            "chara-status",
+            std::vector<const TableSchemaBase*>{
+                &StatusKindMasterData::Schema(), &MaterialMasterData::Schema(), &NicknameMasterData::Schema(),
+                &EquipItemMasterData::Schema(), &EquipItemSubSpecMasterData::Schema(),
+                &EquipItemTransactionData::Schema(), &SkillChipMasterData::Schema(),
+                &SkillChipTransactionData::Schema(), &MemberMasterData::Schema(),
+                &MemberTransactionData::Schema(), &PassiveSkillMasterData::Schema(),
+                &PassiveSkillTransactionData::Schema(), &GameTransactionData::Schema()});
         {
-            SqliteDatabase db(file);
-            Create<StatusKindMasterData>(db);
-            Create<MaterialMasterData>(db);
-            Create<NicknameMasterData>(db);
-            Create<EquipItemMasterData>(db);
-            Create<EquipItemSubSpecMasterData>(db);
-            Create<EquipItemTransactionData>(db);
-            Create<SkillChipMasterData>(db);
-            Create<SkillChipTransactionData>(db);
-            Create<MemberMasterData>(db);
-            Create<MemberTransactionData>(db);
-            Create<PassiveSkillMasterData>(db);
-            Create<PassiveSkillTransactionData>(db);
-            Create<GameTransactionData>(db);
+            SqliteDatabase& db = mScratch->Db();
             for (int id : {1, 2, 3, 4, 5, 6, 121}) {
                 StatusKindMasterData kind;
                 kind.id = id;
@@ -107,7 +99,7 @@ protected:
             second.optionValues = "20.2";
             Insert(db, second);
         }
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+        mScratch->OpenAsGameDatabase();
         mScript = &engine::Random::UseScripted();
     }
 
@@ -123,14 +115,7 @@ protected:
         CharaStatusHolder::Reset();
         CharaStatusHolder::ClearEventListener();
         engine::Random::UseDefaultSource();
-        MyDatabase::Instance().CloseTables();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
-    }
-
-    template <class Row>
-    static void Create(SqliteDatabase& db) {
-        db.ExecuteNonQuery(Row::Schema().CreateTableSql());
+        mScratch.reset();
     }
 
     template <class Row>
@@ -172,7 +157,7 @@ protected:
         return row;
     }
 
-    std::filesystem::path mDir;
+    std::unique_ptr<ScratchDatabase> mScratch;
     engine::ScriptedRandom* mScript = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/tables/master/AddStateMasterData.h"
 #include "data/tables/master/TextMasterData.h"
 #include "engine/core/Component.h"
@@ -150,15 +151,11 @@ protected:
         engine::SceneManager::CreateEmptyScene("Combat");
         mLooper = &engine::GameObject::Create("looper").AddComponent<Looper>();
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "combat-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mDir = pattern;
-        const std::filesystem::path file = mDir / "gamedata.db";
-        std::ofstream(file, std::ios::binary).flush();
+        mScratch = std::make_unique<ScratchDatabase>(
+            "combat",
+            std::vector<const TableSchemaBase*>{&AddStateMasterData::Schema(), &TextMasterData::Schema()});
         {
-            SqliteDatabase db(file);
-            db.ExecuteNonQuery(AddStateMasterData::Schema().CreateTableSql());
-            db.ExecuteNonQuery(TextMasterData::Schema().CreateTableSql());
+            SqliteDatabase& db = mScratch->Db();
             const std::vector<std::pair<int, int>> rows{{2, 3},
                                                         {3, 4},
                                                         {4, 4},
@@ -186,18 +183,16 @@ protected:
                                    TextMasterData::Schema().Values(row));
             }
         }
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+        mScratch->OpenAsGameDatabase();
         TextManager::Reset();
         mScript = &engine::Random::UseScripted();
     }
 
     void TearDown() override {
         engine::Random::UseDefaultSource();
-        MyDatabase::Instance().CloseTables();
+        mScratch.reset();
         engine::Time::SetTimeScale(1.0f);
         testsupport::EngineFixture::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
     }
 
     // Attaches a view the way the battle does.
@@ -219,7 +214,7 @@ protected:
         return std::make_shared<BuffInfo>(payload, row, duration, &owner);
     }
 
-    std::filesystem::path mDir;
+    std::unique_ptr<ScratchDatabase> mScratch;
     Looper* mLooper = nullptr;
     engine::ScriptedRandom* mScript = nullptr;
 };
