@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -93,7 +94,13 @@ void BM_ServerLoad200Cycles(benchmark::State& state) {
                 } else {
                     ok = ok && result.body == save;
                 }
-                if (!ok) ++errors;
+                if (!ok) {
+                    ++errors;
+                    if (errors <= 5) {
+                        std::fprintf(stderr, "step %d failed: %ld %s [%s]\n", cycle.step, result.status,
+                                     result.error.c_str(), body.substr(0, 40).c_str());
+                    }
+                }
                 ++cycle.step;
                 if (!ok) cycle.step = 4;
                 start(cycle);

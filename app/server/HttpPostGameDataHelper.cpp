@@ -45,6 +45,8 @@ std::optional<std::vector<uint8_t>> HttpPostGameDataHelper::BuildPayload(
         }
         box.mDbData = std::move(*db);
         DataSerializer::SetData(saveKey, std::move(box), true);
+        // The file is what is sent; a cached copy of a whole database would only hold memory.
+        DataSerializer::RemoveData(saveKey, false);
         return engine::Files::ReadAllBytes(DataSerializer::GetFilePath(saveKey));
     } catch (const engine::GameError& error) {
         Log::E(std::string("HttpPostGameDataHelper: ") + error.what());

@@ -109,15 +109,22 @@ std::vector<uint8_t> DataSerializer::DecodePayload(std::span<const uint8_t> file
     if ((flags & ~(FLAG_CRYPT | FLAG_COMPRESS)) != 0) {
         throw SerializationError("save data " + name + " has unknown flags");
     }
-    std::vector<uint8_t> payload(file.begin() + 1, file.end());
+    // Each step reads the previous one's output in place rather than a copy of it.
+    std::span<const uint8_t> body = file.subspan(1);
+    std::vector<uint8_t> payload;
     if ((flags & FLAG_CRYPT) != 0) {
         if (!s.cryptKey) {
             throw SerializationError("save data " + name + " is encrypted and no key is set");
         }
-        payload = CryptoUtil::Decrypt(payload, *s.cryptKey, s.cryptIv);
+        payload = CryptoUtil::Decrypt(body, *s.cryptKey, s.cryptIv);
+        body = payload;
     }
     if ((flags & FLAG_COMPRESS) != 0) {
-        payload = GZip::Decompress(payload, DataSerializer::MAX_PAYLOAD_SIZE);
+        payload = GZip::Decompress(body, DataSerializer::MAX_PAYLOAD_SIZE);
+        body = payload;
+    }
+    if ((flags & (FLAG_CRYPT | FLAG_COMPRESS)) == 0) {
+        payload.assign(body.begin(), body.end());
     }
     if (payload.size() > DataSerializer::MAX_PAYLOAD_SIZE) {
         throw SerializationError("save data " + name + " is too large");

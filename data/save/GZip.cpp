@@ -50,6 +50,15 @@ std::vector<uint8_t> GZip::Decompress(std::span<const uint8_t> data, std::size_t
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
     std::vector<uint8_t> out;
+    // The trailer's size field (mod 2^32) sizes the buffer once instead of doubling it; being
+    // untrusted, it only reserves, and never beyond the cap.
+    if (data.size() >= 18) {
+        std::size_t stated = static_cast<std::size_t>(data[data.size() - 4]) |
+                             static_cast<std::size_t>(data[data.size() - 3]) << 8 |
+                             static_cast<std::size_t>(data[data.size() - 2]) << 16 |
+                             static_cast<std::size_t>(data[data.size() - 1]) << 24;
+        out.reserve(std::min(stated, maxSize) + 1);
+    }
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         // One byte past the cap is room enough to notice that the cap was passed.
