@@ -1,7 +1,7 @@
 # Sources are found by globbing so that adding a file never needs a CMake edit;
 # CONFIGURE_DEPENDS makes the build notice new files.
 
-set(GAME_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(GAME_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter)
 # Float rules must stay IEEE single precision: no fused multiply-add contraction.
 set(GAME_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
 

@@ -15,7 +15,7 @@ public:
     static constexpr const char* COL_NUM = "num";
 
     ExpandableItemTransactionData() = default;
-    ExpandableItemTransactionData(int itemId, int64_t num) : itemId(itemId), num(num) {}
+    ExpandableItemTransactionData(int id, int64_t count) : itemId(id), num(count) {}
 
     int itemId = 0;
     // Kept within 0 and Define::MAX_ITEM_NUM by Add and Draw.

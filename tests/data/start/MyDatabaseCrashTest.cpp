@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr int OLD_VERSION = 3;
 constexpr int NEW_VERSION = 4;
 
-// Where the app dies: after table n of the merge (1 to 36), or inside an atomic replace of one of
+// Where the app dies: after table n of the merge (1 to TABLE_COUNT), or inside an atomic replace of one of
 // the files, between its temporary file and the rename.
 struct KillPoint {
     std::string name;
@@ -149,7 +149,7 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase) {
     {
         StartWorld world(dir.Path());
         world.Run();
-        EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @36");
+        EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @" + std::to_string(TABLE_COUNT));
         EXPECT_EQ(world.CountLogsStartingWith("error marge"), 0);
     }
     if (backupTaken) {
@@ -196,6 +196,6 @@ TEST_P(CrashTest, RestartAfterAKillEndsWithThePlayersRowsInTheNewDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPoint, CrashTest, ::testing::ValuesIn(KillPoints()),
-                         [](const ::testing::TestParamInfo<KillPoint>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<KillPoint>& point) { return point.param.name; });
 
 } // namespace

@@ -17,9 +17,10 @@ constexpr int OLD_VERSION = 3;
 constexpr int NEW_VERSION = 4;
 
 std::vector<std::string> MergeEvents(int startableFrame, int oldVersion, int newVersion) {
-    std::vector<std::string> events{"start 36 @0"};
+    std::vector<std::string> events{"start " + std::to_string(TABLE_COUNT) + " @0"};
     for (int i = 1; i <= TABLE_COUNT; ++i) {
-        events.push_back("progress " + std::to_string(i) + "/36 @" + std::to_string(startableFrame + i - 1));
+        events.push_back("progress " + std::to_string(i) + "/" + std::to_string(TABLE_COUNT) + " @" +
+                         std::to_string(startableFrame + i - 1));
     }
     events.push_back("init " + std::to_string(oldVersion) + " " + std::to_string(newVersion) + " @" +
                      std::to_string(startableFrame + TABLE_COUNT));
@@ -224,7 +225,7 @@ TEST_F(StartTest, RowThatCannotBeReadIsLeftOutAndTheOthersCarried) {
     carried.erase(carried.begin() + 1);
     EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Working()),
               Lines(EquipItemTransactionData::Schema(), carried));
-    EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @36");
+    EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @" + std::to_string(TABLE_COUNT));
 }
 
 TEST_F(StartTest, ReplacedTablesLoseTheirShippedRowsOthersKeepThem) {
@@ -364,7 +365,7 @@ TEST_F(StartTest, HotJournalOfTheWorkingFileIsRolledBackBeforeTheBackup) {
     SetPreferences(mDir / "data", OLD_VERSION, false);
     StartWorld world(mDir.Path());
     world.Run();
-    EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @36");
+    EXPECT_EQ(world.Host().mEvents.back(), "init 3 4 @" + std::to_string(TABLE_COUNT));
     EXPECT_FALSE(fs::exists(Backup().string() + "-journal"));
     EXPECT_EQ(ReadLines<EquipItemTransactionTable>(Backup()),
               Lines(EquipItemTransactionData::Schema(), mPlayer.equip));

@@ -34,6 +34,7 @@
 
 namespace dbstart {
 
+// The tables the merge walks (GameTables); the crash points below are made from it at start-up.
 inline constexpr int TABLE_COUNT = 36;
 
 // A fresh folder per test, in memory where the system has one: SQLite flushes every commit of the

@@ -158,16 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameDataSource& s) { Set(s, "ItemChipMaster", 3, "useMaterials", "101-30"); }},
         PlantedFault{"optionWeights", GameDataChecker::RULE_WEIGHT,
                      [](GameDataSource& s) {
-                         GameDataSourceTable& t = s.Get("OptionMaster");
-                         for (std::size_t r = 0; r < t.RowCount(); ++r) {
-                             t.SetCell(r, "weight", "0");
+                         GameDataSourceTable& table = s.Get("OptionMaster");
+                         for (std::size_t r = 0; r < table.RowCount(); ++r) {
+                             table.SetCell(r, "weight", "0");
                          }
                      }},
         PlantedFault{"recruitWeights", GameDataChecker::RULE_WEIGHT,
                      [](GameDataSource& s) {
-                         GameDataSourceTable& t = s.Get("MemberMaster");
-                         for (std::size_t r = 0; r < t.RowCount(); ++r) {
-                             t.SetCell(r, "weight", "0");
+                         GameDataSourceTable& table = s.Get("MemberMaster");
+                         for (std::size_t r = 0; r < table.RowCount(); ++r) {
+                             table.SetCell(r, "weight", "0");
                          }
                      }},
         PlantedFault{"equipKind7", GameDataChecker::RULE_RANGE,
@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameDataSource& s) { Set(s, "MemberMaster", 16, "cls", "5"); }},
         PlantedFault{"nicknameSplit", GameDataChecker::RULE_RANGE,
                      [](GameDataSource& s) {
-                         GameDataSourceTable& t = s.Get("NicknameMaster");
-                         while (t.RowCount() > 0 && t.IntOr0(t.RowCount() - 1, "id") > 125) {
-                             t.RemoveRow(t.RowCount() - 1);
+                         GameDataSourceTable& table = s.Get("NicknameMaster");
+                         while (table.RowCount() > 0 && table.IntOr0(table.RowCount() - 1, "id") > 125) {
+                             table.RemoveRow(table.RowCount() - 1);
                          }
                      }},
         PlantedFault{"undroppableClass", GameDataChecker::RULE_DROP_CLASS,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameDataSource& s) { Set(s, "ShopCoinMaster", 1, "itemId", "262"); }},
         PlantedFault{"weaponNotFirst", GameDataChecker::RULE_START,
                      [](GameDataSource& s) { Set(s, "EquipItemTransaction", 1, "itemId", "101"); }}),
-    [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlantedFault>& point) { return std::string(point.param.name); });
 
 TEST(GameDataContent, VolumeAndBalance) {
     const GameDataSource& s = Shipped();
