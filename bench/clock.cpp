@@ -3,7 +3,7 @@
 #include "data/sqlite/SqliteDatabase.h"
 #include "data/tables/master/DungeonMasterData.h"
 #include "data/tables/master/DungeonSubMasterData.h"
-#include "data/tables/master/GameDataSchemas.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/tables/master/MonsterMasterData.h"
 #include "data/tables/master/QuestFixedMasterData.h"
 #include "data/tables/master/QuestMasterData.h"
@@ -51,26 +51,15 @@ public:
 // A game database in a temporary folder, opened as the game's, with a player, 40 cleared
 // dungeons, 80 random quests of which 60 are on offer, and a monster pool of 50 monsters.
 class ClockBench {
+    ScratchDatabase mScratch{"clock-bench"};
+
 public:
     ClockBench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "clock-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        mDir = pattern;
         engine::PreferenceStore::Reset();
-        engine::PreferenceStore::SetFile(mDir / "preferences.json");
+        engine::PreferenceStore::SetFile(mScratch.Dir() / "preferences.json");
         UserData::SetUserId("bench");
-        const std::filesystem::path file = mDir / "gamedata.db";
-        std::ofstream(file, std::ios::binary).flush();
-        {
-            SqliteDatabase db(file);
-            for (const TableSchemaBase* schema : GameDataSchemas()) {
-                db.ExecuteNonQuery(schema->CreateTableSql());
-            }
-            Seed(db);
-        }
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+        Seed(mScratch.Db());
+        mScratch.OpenAsGameDatabase();
         engine::Stopwatch::SetSource([this] { return mRealTime; });
         TimeManager::SetNoticeSource(&mSource);
         mClock = &engine::GameObject::Create("TimeManager").AddComponent<TimeManager>();
@@ -80,10 +69,7 @@ public:
         mClock->OnApplicationPause(true);
         TimeManager::SetNoticeSource(nullptr);
         engine::Stopwatch::UseSystemSource();
-        MyDatabase::Instance().CloseTables();
         engine::PreferenceStore::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
     }
 
     // Paused a minute before midnight of a day whose bands are all taken.
@@ -196,7 +182,6 @@ private:
         InsertAll(db, offers);
     }
 
-    std::filesystem::path mDir;
     engine::Engine mEngine;
     ReplayingSource mSource;
     TimeManager* mClock = nullptr;

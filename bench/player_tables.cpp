@@ -3,7 +3,7 @@
 #include "data/tables/player/EquipItemTransactionTable.h"
 #include "data/tables/master/ExpandableItemMasterData.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
-#include "data/tables/master/GameDataSchemas.h"
+#include "data/tables/master/ScratchDatabase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,53 +20,8 @@ constexpr int OWNED_EQUIPMENT = 2000;
 constexpr int MARKED_STOCK = 30;
 
 // A database with every table of the game in a fresh temporary folder, removed afterwards.
-class BenchDatabase {
-public:
-    BenchDatabase() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "player-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        mDir = pattern;
-        std::filesystem::path file = mDir / "player.db";
-        std::ofstream(file, std::ios::binary).flush();
-        mDb = std::make_unique<SqliteDatabase>(file);
-        for (const TableSchemaBase* schema : GameDataSchemas()) {
-            mDb->ExecuteNonQuery(schema->CreateTableSql());
-        }
-    }
-
-    ~BenchDatabase() {
-        mDb.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
-    }
-
-    SqliteDatabase& Db() { return *mDb; }
-
-    // Rows in statements of up to 100 rows each, so the setup stays short.
-    template <class T>
-    void InsertAll(const std::vector<T>& records) {
-        const TableSchema<T>& schema = T::Schema();
-        for (std::size_t start = 0; start < records.size(); start += 100) {
-            const std::size_t end = std::min(records.size(), start + 100);
-            std::vector<DbParam> values;
-            for (std::size_t i = start; i < end; ++i) {
-                for (DbParam& value : schema.Values(records[i])) {
-                    values.push_back(std::move(value));
-                }
-            }
-            mDb->ExecuteNonQuery(schema.ReplaceRowsSql(end - start), values);
-        }
-    }
-
-private:
-    std::filesystem::path mDir;
-    std::unique_ptr<SqliteDatabase> mDb;
-};
-
 void BM_ListOwnedEquipmentWithMasters(benchmark::State& state) {
-    BenchDatabase bench;
+    ScratchDatabase bench("player-bench");
     std::vector<EquipItemMasterData> masters;
     for (int id = 1; id <= 40; ++id) {
         EquipItemMasterData master;
@@ -76,7 +31,7 @@ void BM_ListOwnedEquipmentWithMasters(benchmark::State& state) {
         master.basePrices = "10.20.30.40.50.60";
         masters.push_back(master);
     }
-    bench.InsertAll(masters);
+    bench.Insert(masters);
     std::vector<EquipItemTransactionData> owned;
     for (int id = 1; id <= OWNED_EQUIPMENT; ++id) {
         EquipItemTransactionData item;
@@ -89,7 +44,7 @@ void BM_ListOwnedEquipmentWithMasters(benchmark::State& state) {
         item.registerDate = "2026-01-01 10:00:00." + std::to_string(100 + id % 900);
         owned.push_back(item);
     }
-    bench.InsertAll(owned);
+    bench.Insert(owned);
     EquipItemTransactionTable table(bench.Db());
     for (auto _ : state) {
         std::vector<EquipItemTransactionData> listed = table.SelectFromItemKind(1);
@@ -103,7 +58,7 @@ BENCHMARK(BM_ListOwnedEquipmentWithMasters)->Unit(benchmark::kMillisecond);
 
 // A stock of 60 cached materials, 30 of them changed before each commit point.
 struct StockBench {
-    BenchDatabase bench;
+    ScratchDatabase bench{"player-bench"};
     std::unique_ptr<ExpandableItemTransactionTable> table;
 
     StockBench() {
@@ -116,8 +71,8 @@ struct StockBench {
             masters.push_back(master);
             rows.emplace_back(itemId, 1000);
         }
-        bench.InsertAll(masters);
-        bench.InsertAll(rows);
+        bench.Insert(masters);
+        bench.Insert(rows);
         table = std::make_unique<ExpandableItemTransactionTable>(bench.Db());
         table->InitCache();
     }

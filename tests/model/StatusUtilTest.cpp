@@ -13,6 +13,7 @@
 
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
+#include "data/tables/master/ScratchDatabase.h"
 #include "data/tables/master/MaterialMasterData.h"
 #include "data/tables/master/MemberMasterData.h"
 #include "data/tables/master/NicknameMasterData.h"
@@ -63,15 +64,13 @@ Row Weighted(int id, int weight) {
 class StatusUtilTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "status-util-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        sDir = pattern;
-        const std::filesystem::path file = sDir / "gamedata.db";
-        std::ofstream(file, std::ios::binary).flush();
-        SqliteDatabase db(file);
-        CreateTables(db);
+        sScratch = std::make_unique<ScratchDatabase>(
+            "status-util", std::vector<const TableSchemaBase*>{
+                               &StatusKindMasterData::Schema(), &TextMasterData::Schema(),
+                               &OptionMasterData::Schema(), &MaterialMasterData::Schema(),
+                               &NicknameMasterData::Schema(), &SkillChipCustomizeMasterData::Schema(),
+                               &MemberMasterData::Schema(), &SkillChipMasterData::Schema()});
+        SqliteDatabase& db = sScratch->Db();
 
         Insert(db, {Kind(1, 9001, 5251, 1, true, true), Kind(3, 9003, 5251, 1, true, true),
                     Kind(21, 9021, 5252, 3, true, true), Kind(61, 9061, 5254, 4, false, false),
@@ -111,29 +110,14 @@ protected:
         chip.specValue = 40;
         Insert(db, {chip});
 
-        MyDatabase::Instance().OpenTables(std::make_unique<SqliteDatabase>(file));
+        sScratch->OpenAsGameDatabase();
         TextManager::Reset();
     }
 
-    static void TearDownTestSuite() {
-        MyDatabase::Instance().CloseTables();
-        std::error_code ignored;
-        std::filesystem::remove_all(sDir, ignored);
-    }
+    static void TearDownTestSuite() { sScratch.reset(); }
 
     void SetUp() override { mScript = &engine::Random::UseScripted(); }
     void TearDown() override { engine::Random::UseDefaultSource(); }
-
-    static void CreateTables(SqliteDatabase& db) {
-        db.ExecuteNonQuery(StatusKindMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(TextMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(OptionMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(MaterialMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(NicknameMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(SkillChipCustomizeMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(MemberMasterData::Schema().CreateTableSql());
-        db.ExecuteNonQuery(SkillChipMasterData::Schema().CreateTableSql());
-    }
 
     template <class Row>
     static void Insert(SqliteDatabase& db, const std::vector<Row>& rows) {
@@ -147,7 +131,7 @@ protected:
         Insert(db, std::vector<Row>(rows));
     }
 
-    static inline std::filesystem::path sDir;
+    static inline std::unique_ptr<ScratchDatabase> sScratch;
     engine::ScriptedRandom* mScript = nullptr;
 };
 
