@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup/StartupComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/AssetCheck.h"
 #include "engine/ui/UiHarness.h"
 #include "foundation/Define.h"
 #include "menu/base/FooterPanel.h"
@@ -53,6 +55,13 @@ const RouteCase ROUTE_CASES[] = {
     {"AllSellButton", false, "allsell", false, nullptr, "まとめて売却", {}},
     {"AllSellButton", true, nullptr, true, nullptr, "", {}},
 };
+
+// Everything the menus link, the play scenes' bars included, loads with every reference.
+TEST_F(PlayBaseTest, EveryShippedSceneAndTemplateLoads) {
+    RegisterStartupComponents();
+    for (const auto& problem : engine::AssetCheck::LoadEverything())
+        ADD_FAILURE() << problem.asset << ": " << problem.message;
+}
 
 TEST_F(PlayBaseTest, FooterClicksOpenTheirDialogOrTheLockedNotice) {
     for (const RouteCase& c : ROUTE_CASES) {
