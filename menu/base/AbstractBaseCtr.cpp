@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/settings/SettingDialogBuilder.h"
 #include "app/share/TweetManager.h"
 #include "data/MyDatabase.h"
 #include "data/Status.h"
@@ -130,6 +131,7 @@ void AbstractBaseCtr::OnClickShareButton() {
 void AbstractBaseCtr::OnClickSettingButton() {
     Log::I("OnClickSettingButton");
     AudioManager::PlaySound(Define::SOUND_BUTTON);
+    SettingDialogBuilder::Show(*this, GetViewParent());
 }
 
 void AbstractBaseCtr::OnClickStatusButton() {

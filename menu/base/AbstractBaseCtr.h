@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/settings/SettingDialogHost.h"
 #include "foundation/BaseBehaviour.h"
 #include "menu/base/AbstractCheckStaminaState.h"
 #include "menu/base/OnClickFooterButtonListener.h"
@@ -32,7 +33,8 @@ class AbstractBaseCtr : public BaseBehaviour,
                         public OnClickFooterButtonListener,
                         public TimeManagerEventListener,
                         public CharaStatusHolderListener,
-                        public SlotSetDialogEventListener {
+                        public SlotSetDialogEventListener,
+                        public SettingDialogHost {
 public:
     static constexpr const char* HEADER_TEMPLATE = "Prefabs/HeaderPanel";
     static constexpr const char* FOOTER_TEMPLATE = "Prefabs/FooterPanel";
@@ -47,12 +49,12 @@ public:
 
     bool IsStaminaInfinity() const;
     void CheckStaminaInfinity();
-    bool IsTutorial() const { return mIsTutorial; }
+    bool IsTutorial() const override { return mIsTutorial; }
     void FinishTutorial() { mIsTutorial = false; }
 
     void SetLevel(int level);
     void SetExp(int64_t value, int64_t max);
-    void SetCoin(int64_t value);
+    void SetCoin(int64_t value) override;
     void SetHpMax(int value);
     void SetMpMax(int value);
     void SetMpValue(int value);
@@ -62,7 +64,8 @@ public:
     void LevelUpAnimation();
     void SetEnableMaterialNumToastEffect(bool enable);
 
-    virtual bool IsMenuScene() const = 0;
+    bool IsMenuScene() const override = 0;
+    BaseBehaviour& GetRequestRunner() override { return *this; }
     virtual engine::GameObject& GetViewParent() = 0;
 
     HeaderPanel& GetHeaderPanel() const { return *mHeaderPanelController; }
