@@ -143,13 +143,14 @@ TEST_F(PlayBaseTest, StatusChangesReachTheHeaderOnlyInTheMenu) {
     }
 }
 
-TEST_F(PlayBaseTest, SettingAndShareSound) {
+TEST_F(PlayBaseTest, ShareSoundsAndSettingOpensTheList) {
     MakeScene(true);
-    for (const char* button : {"SettingButton", "ShareButton"}) {
-        ClearSounds();
-        TapHeader(button);
-        EXPECT_EQ(Sounds(), std::vector<std::string>{Define::SOUND_BUTTON}) << button;
-    }
+    TapHeader("ShareButton");
+    EXPECT_EQ(Sounds(), std::vector<std::string>{Define::SOUND_BUTTON});
+    ClearSounds();
+    TapHeader("SettingButton");
+    EXPECT_EQ(Sounds(), std::vector<std::string>{Define::SOUND_BUTTON});
+    EXPECT_NE(engine::UiHarness::FindByText("設定メニュー"), nullptr);
 }
 
 TEST_F(PlayBaseTest, ScreenshotOfThePlaySceneBars) {
