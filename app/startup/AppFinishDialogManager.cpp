@@ -1,12 +1,15 @@
 #include "app/startup/AppFinishDialogManager.h"
 
+#include "app/ads/SelfAdManager.h"
 #include "app/share/TweetManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/IAppFinishDialogManager.h"
+#include "foundation/NativeLauncher.h"
 #include "foundation/TextManager.h"
+#include "ui/ImageDialogBuilder.h"
 #include "ui/NoButtonDialogBuilder.h"
 #include "ui/SimpleDialogBuilder.h"
 
@@ -30,14 +33,26 @@ void AppFinishDialogManager::Show(BaseBehaviour& component, engine::GameObject& 
     using Key = TextManager::KEY;
     engine::Ref<BaseBehaviour> host(component);
     engine::Ref<engine::GameObject> parentRef = parent.GetRef();
-    SimpleDialogBuilder builder;
-    builder.SetTitle(TextManager::Get(Key::LABEL_APP_FINISH));
-    builder.SetMessage(TextManager::Get(Key::LABEL_APP_FINISH_MESSAGE));
-    builder.SetPositiveButton(TextManager::Get(Key::LABEL_FINISH), [host, parentRef] {
+    auto finish = [host, parentRef] {
         BaseBehaviour* h = host.Get();
         engine::GameObject* p = parentRef.Get();
         if (h != nullptr && p != nullptr) AppFinish(*h, *p);
-    });
+    };
+    // A banner marked ready whose picture is gone by now falls back to the plain question.
+    if (SelfAdManager::IsEnable() && !SelfAdManager::GetAdBanner().empty()) {
+        ImageDialogBuilder builder;
+        builder.SetTitle(TextManager::Get(Key::LABEL_APP_FINISH));
+        builder.SetImage(SelfAdManager::GetAdBanner(),
+                         [] { NativeLauncher::Instance().OpenWebPage(SelfAdManager::GetAdUrl()); });
+        builder.SetPositiveButton(TextManager::Get(Key::LABEL_FINISH), finish);
+        builder.SetNegativeeButton(TextManager::Get(Key::LABEL_RETURN), nullptr);
+        builder.Show(parent);
+        return;
+    }
+    SimpleDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(Key::LABEL_APP_FINISH));
+    builder.SetMessage(TextManager::Get(Key::LABEL_APP_FINISH_MESSAGE));
+    builder.SetPositiveButton(TextManager::Get(Key::LABEL_FINISH), finish);
     builder.SetNegativeButton(TextManager::Get(Key::LABEL_RETURN), nullptr);
     builder.Show(parent);
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/NullAudioBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Wav.h"
 #include "engine/ui/UiHarness.h"
@@ -51,6 +52,8 @@ void StartupFixture::SetUp() {
     ResetSingletons();
     TimeManager::SetNoticeSource(nullptr);
     MyDatabase::Instance().CloseTables();
+    // The preferences follow this run's data folder.
+    engine::PreferenceStore::Reset();
     UserData::Clear();
     engine::Application::Reset();
     engine::Application::SetSystemLanguageOverride(engine::Application::LANGUAGE_JAPANESE);
@@ -141,6 +144,8 @@ void StartupFixture::RestartKeepingData() {
     SetUp();
     fs::remove_all(engine::Paths::PersistentDataPath());
     fs::rename(kept, engine::Paths::PersistentDataPath());
+    // Read the kept preferences afresh, not the empty ones of the new folder.
+    engine::PreferenceStore::Reset();
 }
 
 bool StartupFixture::RunUntil(const std::function<bool()>& done, int limit) {
