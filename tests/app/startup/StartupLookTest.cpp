@@ -45,6 +45,8 @@ protected:
         UiHarness::TapPath("Canvas/Panel");
         ASSERT_TRUE(RunUntilScene("Title"));
         ASSERT_TRUE(RunUntil([&] { return TextShown("画面をタップしてスタート"); }));
+        // Past the fade-in from the opening.
+        StepFrames(80);
     }
 };
 
@@ -116,7 +118,7 @@ TEST_F(StartupLook, MaintenanceAndRetryDialogs) {
     ASSERT_TRUE(RunUntilScene("Opening"));
     UiHarness::TapPath("Canvas/Panel");
     ASSERT_TRUE(RunUntil([&] { return TextShown("再試行"); }));
-    StepFrames(40);
+    StepFrames(80);
     Shoot("title-retry");
 }
 
@@ -130,7 +132,7 @@ TEST_F(StartupLook, TakeoverQuestion) {
     ASSERT_TRUE(RunUntilScene("Opening"));
     UiHarness::TapPath("Canvas/Panel");
     ASSERT_TRUE(RunUntil([&] { return TextShown("データ引き継ぎ"); }));
-    StepFrames(40);
+    StepFrames(80);
     Shoot("takeover");
 }
 
