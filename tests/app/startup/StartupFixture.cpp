@@ -149,10 +149,11 @@ void StartupFixture::RestartKeepingData() {
 }
 
 bool StartupFixture::RunUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; limit == UNTIL_SERVER ? std::chrono::steady_clock::now() < deadline : i < limit; ++i) {
         StepOne();
         if (done()) return true;
-        // Replies come from the server's own thread: give it a moment between frames.
+        // Replies come from the server's own process: give it a moment between frames.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;

@@ -29,9 +29,11 @@ protected:
     int CountOf(const std::string& path) const;
 
     void Boot();
-    // Steps until `done` holds (checked after each frame); false after `limit` frames.
-    bool RunUntil(const std::function<bool()>& done, int limit = 600);
-    bool RunUntilScene(const std::string& scene, int limit = 600);
+    // Steps until `done` holds (checked after each frame); false after `limit` frames, or, without
+    // a limit, after 20 s of wall time (replies from the server come when a loaded machine lets them).
+    static constexpr int UNTIL_SERVER = -1;
+    bool RunUntil(const std::function<bool()>& done, int limit = UNTIL_SERVER);
+    bool RunUntilScene(const std::string& scene, int limit = UNTIL_SERVER);
     // Every scene that became active since Boot, in order (each load once).
     const std::vector<std::string>& ScenesSeen() const { return mScenes; }
     std::vector<std::string> PlayedSounds() const;

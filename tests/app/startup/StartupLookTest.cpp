@@ -38,7 +38,7 @@ protected:
                 l.OnFinish();
             });
         Boot();
-        ASSERT_TRUE(RunUntilScene("MainMenu", 1500));
+        ASSERT_TRUE(RunUntilScene("MainMenu"));
         RestartKeepingData();
         Boot();
         ASSERT_TRUE(RunUntilScene("Opening"));

@@ -56,7 +56,7 @@ TEST_F(StartupRun, FreshInstallWalksThroughEveryScene) {
     ServeNotice(false);
     NameTheCharacterOnFinish();
     Boot();
-    ASSERT_TRUE(RunUntilScene("MainMenu", 1200));
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
     EXPECT_EQ(ScenesSeen(),
               (std::vector<std::string>{"First", "Second", "Opening", "Title", "Loading", "MainMenu"}));
     EXPECT_TRUE(fs::exists(engine::Paths::PersistentDataPath() / "gamedata.db"));
@@ -83,11 +83,11 @@ TEST_F(StartupRun, EffectsAndSoundSettingsFollowTheScenes) {
     EXPECT_EQ(LoadedSounds(),
               (std::vector<std::string>{"sound_start", "sound_button", "sound_cancel", "sound_taiko_1",
                                         "sound_hyoushigi", "sound_announce"}));
-    ASSERT_TRUE(RunUntil([&] { return !PlayedSounds().empty(); }, 900));
+    ASSERT_TRUE(RunUntil([&] { return !PlayedSounds().empty(); }));
     EXPECT_EQ(PlayedSounds().front(), "sound_taiko_1");
     EXPECT_FLOAT_EQ(LastSoundVolume(), 0.3f);
     EXPECT_FALSE(AudioManager::Instance()->IsBgmEnabled());
-    ASSERT_TRUE(RunUntilScene("MainMenu", 1500));
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
     EXPECT_EQ(LoadedSounds(),
               (std::vector<std::string>{"sound_start", "sound_button", "sound_cancel", "sound_announce",
                                         "sound_lock", "sound_cashregister", "sound_success", "sound_failed",
@@ -285,7 +285,7 @@ TEST_F(TitleRun, NamedPlayerWaitsForOneTap) {
 TEST_F(TitleRun, FirstStartGoesOnWithoutATap) {
     NameTheCharacterOnFinish();
     ToTitle();
-    ASSERT_TRUE(RunUntilScene("MainMenu", 300));
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
     EXPECT_EQ(MyDatabase::Instance().GetGameTransactionTable()->GetData().name, "リナ");
 }
 

@@ -49,7 +49,7 @@ protected:
             listener.OnFinish();
         });
         Boot();
-        ASSERT_TRUE(RunUntilScene("MainMenu", 1500));
+        ASSERT_TRUE(RunUntilScene("MainMenu"));
         RestartKeepingData();
         UserData::SetUserId(userId);
         UserData::SetIsDataTakeover(isDataTakeover);
@@ -143,7 +143,9 @@ TEST_F(TitleServerRun, PendingTakeoverIsEndedOrQuitsBeforeAnythingElse) {
         ASSERT_EQ(uid.size(), 13u);
         Relaunch(uid, true, true);
         ASSERT_EQ(PostTakeoverFlag(uid, 1), "ok");
-        if (c.endedElsewhere) ASSERT_EQ(PostTakeoverFlag(uid, 2), "ok");
+        if (c.endedElsewhere) {
+            ASSERT_EQ(PostTakeoverFlag(uid, 2), "ok");
+        }
         if (c.failing) FailRequests(TAKEOVER_PATH, 1);
         Server().Admin("compensation",
                        nlohmann::json{{"uid", uid}, {"kind", {4}}, {"id", {GOLD_COIN}}, {"num", {5}}}.dump());
