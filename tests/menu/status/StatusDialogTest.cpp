@@ -31,7 +31,8 @@ protected:
         for (const int id : StatusDialogController::LABEL_TEXT_IDS) {
             TextMasterData text;
             text.id = id;
-            text.define = "L" + std::to_string(id);
+            // The shipped keys, so that the look below reads the shipped label texts.
+            text.define = "M_STATUS_NAME_" + std::to_string(id - 5000);
             labels.push_back(text);
         }
         Insert(db, labels);
@@ -58,7 +59,9 @@ TEST_F(StatusDialogTest, TwentyTwoRowsInTheirIdOrderWithTheHoldersValues) {
     ASSERT_EQ(values.size(), 22u);
     const Strings expected = StatusDialogController::StatusValues(CharaStatusHolder::GetStatus());
     for (std::size_t k = 0; k < 22; ++k) {
-        EXPECT_EQ(labels[k]->GetText(), "L" + std::to_string(StatusDialogController::LABEL_TEXT_IDS[k])) << k;
+        EXPECT_EQ(labels[k]->GetText(),
+                  "M_STATUS_NAME_" + std::to_string(StatusDialogController::LABEL_TEXT_IDS[k] - 5000))
+            << k;
         EXPECT_EQ(values[k]->GetText(), expected[k]) << k;
     }
     EXPECT_EQ(StatusDialogController::LABEL_TEXT_IDS[18], 5083);
