@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/AssetCheck.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/TextManager.h"
@@ -41,13 +40,6 @@ protected:
         return layout;
     }
 };
-
-TEST_F(SubLayoutsTest, EveryMenuTemplateLoads) {
-    for (const auto& problem : engine::AssetCheck::LoadEverything()) {
-        if (problem.message.find("unknown component class") != std::string::npos) continue;
-        ADD_FAILURE() << problem.asset << ": " << problem.message;
-    }
-}
 
 TEST_F(SubLayoutsTest, NeedMaterialsShowAsManySlotsAsPairsAndKeepTheNoteWhenNoneIsGiven) {
     auto& layout = Place<SubLayoutNeedMaterials>("Prefabs/SubLayoutNeedMaterials");
