@@ -55,9 +55,9 @@ void ChangeTerminalDialogBuilder::OnGetGameData() {
                                    TextManager::Get(TextManager::KEY::DESC_FINISH_DATA_TAKEOVER),
                                    TextManager::Get(TextManager::KEY::LABEL_OK), [this] {
                                        BaseBehaviour* host = mMono.Get();
-                                       engine::GameObject* parent = mParent.Get();
-                                       if (host != nullptr && parent != nullptr)
-                                           AppFinishDialogManager::AppFinish(*host, *parent);
+                                       engine::GameObject* dialogParent = mParent.Get();
+                                       if (host != nullptr && dialogParent != nullptr)
+                                           AppFinishDialogManager::AppFinish(*host, *dialogParent);
                                    });
 }
 

@@ -57,8 +57,9 @@ void FirstStartDialogBuilder::ShowChoice() {
     builder.SetListener(this);
     builder.SetNegativeButton(TextManager::Get(TextManager::KEY::LABEL_FINISH), [this] {
         BaseBehaviour* host = mMono.Get();
-        engine::GameObject* parent = mParent.Get();
-        if (host != nullptr && parent != nullptr) AppFinishDialogManager::AppFinish(*host, *parent);
+        engine::GameObject* dialogParent = mParent.Get();
+        if (host != nullptr && dialogParent != nullptr)
+            AppFinishDialogManager::AppFinish(*host, *dialogParent);
     });
     mDialog = engine::Ref<TableViewDialogController>(builder.Show(*mParent.Get()));
 }
@@ -87,13 +88,15 @@ void FirstStartDialogBuilder::OnFinishGetJsonData(const UserTerms& data) {
     builder.SetMessage(TextManager::Get(TextManager::KEY::DESC_USER_TERMS));
     builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_AGREE), [this] {
         BaseBehaviour* host = mMono.Get();
-        engine::GameObject* parent = mParent.Get();
-        if (host != nullptr && parent != nullptr) AskHaveVtIDDialogBuilder::Show(*host, *parent, *this);
+        engine::GameObject* dialogParent = mParent.Get();
+        if (host != nullptr && dialogParent != nullptr)
+            AskHaveVtIDDialogBuilder::Show(*host, *dialogParent, *this);
     });
     builder.SetNegativeButton(TextManager::Get(TextManager::KEY::LABEL_NOT_AGREE), [this] {
         BaseBehaviour* host = mMono.Get();
-        engine::GameObject* parent = mParent.Get();
-        if (host != nullptr && parent != nullptr) AppFinishDialogManager::AppFinish(*host, *parent);
+        engine::GameObject* dialogParent = mParent.Get();
+        if (host != nullptr && dialogParent != nullptr)
+            AppFinishDialogManager::AppFinish(*host, *dialogParent);
     });
     builder.SetUrls(data.url);
     builder.Show(*parent);
