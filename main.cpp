@@ -1,4 +1,4 @@
-#include "app/onboarding/FirstStartDialogBuilder.h"
+#include "app/onboarding/OnboardingInstall.h"
 #include "app/startup/StartupComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
                                    ? engine::Paths::PersistentDataPath() / "settings.json"
                                    : std::filesystem::path(options.settings));
         RegisterStartupComponents();
-        FirstStartDialogBuilder::Install();
+        InstallOnboarding();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);
         if (!options.tourDir.empty()) {

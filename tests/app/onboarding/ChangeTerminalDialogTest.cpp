@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/onboarding/FirstStartDialogBuilder.h"
+#include "app/onboarding/OnboardingInstall.h"
+#include "app/settings/SettingDialogBuilder.h"
 #include "app/takeover/SaveDataInstaller.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
@@ -45,7 +46,11 @@ class OnboardingRun : public startuptest::StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        FirstStartDialogBuilder::Install();
+        InstallOnboarding();
+    }
+    void TearDown() override {
+        SettingDialogBuilder::SetSpecialItemsShower(nullptr);
+        StartupFixture::TearDown();
     }
 
     // The text is looked up once the first scene has loaded the texts.
