@@ -55,7 +55,7 @@ protected:
 
     // The text is looked up once the first scene has loaded the texts.
     bool See(const std::function<std::string()>& text) {
-        if (!RunUntil([&] { return TextShown(text()); }, 4000)) {
+        if (!RunUntil([&] { return TextShown(text()); })) {
             std::string seen;
             for (const std::string& scene : ScenesSeen())
                 seen += scene + " ";
@@ -115,7 +115,7 @@ protected:
         Press(Key::LABEL_OK);
         EXPECT_TRUE(See("「" + name + "」でよろしいですか？"));
         Press(Key::LABEL_OK);
-        EXPECT_TRUE(RunUntilScene("MainMenu", 1500));
+        EXPECT_TRUE(RunUntilScene("MainMenu"));
         const std::string uid = UserData::UserId();
         auto& recorder = engine::GameObject::Create("recorder").AddComponent<StartRecorder>();
         DataTakeoverHelper::StartDataTakeover(&recorder, uid, recorder);

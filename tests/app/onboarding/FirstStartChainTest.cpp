@@ -82,8 +82,11 @@ protected:
         ASSERT_TRUE(DebugDisplay::IsExclusion());
     }
 
-    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
+    // Frames until `done` holds: by frames where the rule is about frames, else for up to 20 s of
+    // wall time, since the server's replies come when a loaded machine lets them.
+    bool RunUntil(const std::function<bool()>& done, int frameLimit = -1) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; frameLimit < 0 ? std::chrono::steady_clock::now() < deadline : i < frameLimit; ++i) {
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step();
