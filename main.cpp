@@ -13,6 +13,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "foundation/FadeManager.h"
 
 #include <cstdio>
 #include <exception>
@@ -66,12 +67,22 @@ int RunTour(engine::Engine& engine, const std::filesystem::path& dir, int limit)
     std::string scene;
     int titleFrames = 0;
     bool titleReached = false;
+    float clearest = 1.0f;
     for (int frame = 0; (limit < 0 || frame < limit) && !engine::Application::IsQuitRequested(); ++frame) {
         engine.Step(engine::FrontEnd::FRAME_SECONDS);
         const std::string& now = engine::SceneManager::GetActiveSceneName();
-        if (!scene.empty() && now != scene) save(scene);
+        if (!scene.empty() && now != scene) {
+            save(scene);
+            clearest = 1.0f;
+        }
         scene = now;
-        engine::UiRenderer::Render(last);
+        // A fade's black frames show little of the scene: keep its clearest frame, the latest of those.
+        const FadeManager* fader = FadeManager::Instance();
+        const float alpha = fader == nullptr ? 0.0f : fader->GetFadeAlpha();
+        if (alpha <= clearest) {
+            clearest = alpha;
+            engine::UiRenderer::Render(last);
+        }
         titleReached = titleReached || scene == "Title";
         if (titleReached && ++titleFrames == TITLE_FRAMES) break;
     }
