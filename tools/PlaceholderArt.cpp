@@ -297,6 +297,77 @@ Picture Pointer() {
     return p;
 }
 
+// The battle's hit effects: for each weapon animation a burst of strokes in its own colour
+// (slashes, thrusts, blows, shots), the counter's orange star, the heal's green crosses and the
+// soft glow behind a resting drop. Soft edges come from the alpha falling off with the distance.
+void PaintBattleEffects(const std::filesystem::path& out) {
+    constexpr int SIZE = 128;
+    const std::array<uint32_t, 10> colours{0xfff4d0u, 0xc8f0ffu, 0xffb0a0u, 0xd8ffb0u, 0xfff080u,
+                                           0xffc0f0u, 0xb0c8ffu, 0xffffffu, 0xff9040u, 0x80ffe0u};
+    auto blend = [](Picture& p, int x, int y, uint32_t rgb, float alpha) {
+        if (x < 0 || y < 0 || x >= p.width || y >= p.height || alpha <= 0.0f) return;
+        uint8_t* px = &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)];
+        const auto a = static_cast<uint8_t>(std::min(255.0f, alpha * 255.0f));
+        if (a <= px[3]) return;
+        px[0] = static_cast<uint8_t>(rgb >> 16);
+        px[1] = static_cast<uint8_t>(rgb >> 8);
+        px[2] = static_cast<uint8_t>(rgb);
+        px[3] = a;
+    };
+    // A stroke from (x0, y0) to (x1, y1), thickest in its middle.
+    auto stroke = [&](Picture& p, float x0, float y0, float x1, float y1, float width, uint32_t rgb) {
+        const float dx = x1 - x0, dy = y1 - y0;
+        const float len2 = dx * dx + dy * dy;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                const float u = std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f);
+                const float d = std::hypot(x - (x0 + u * dx), y - (y0 + u * dy));
+                const float w = width * (0.25f + 0.75f * std::sin(u * 3.14159f));
+                blend(p, x, y, rgb, 1.0f - d / std::max(1.0f, w));
+            }
+        }
+    };
+    for (int id = 0; id < 10; ++id) {
+        Picture p(SIZE, SIZE);
+        const uint32_t rgb = colours[static_cast<std::size_t>(id)];
+        const int strokes = 1 + id % 3;
+        for (int k = 0; k < strokes; ++k) {
+            const float off = (static_cast<float>(k) - (strokes - 1) / 2.0f) * 26.0f;
+            if (id >= 7) { // blows: a star of short strokes
+                for (int r = 0; r < 8; ++r) {
+                    const float a = static_cast<float>(r) * 0.785f + static_cast<float>(k) * 0.3f;
+                    stroke(p, 64, 64, 64 + std::cos(a) * 58, 64 + std::sin(a) * 58, 9, rgb);
+                }
+            } else if (id % 2 == 0) {
+                stroke(p, 12 + off, 12, 116 + off, 116, 10, rgb);
+            } else {
+                stroke(p, 116 + off, 14, 12 + off, 114, 10, rgb);
+            }
+        }
+        GameDataBuilder::WriteIfChanged(
+            out / ("Sprites/Image/Battle/Effect/weapon_" + std::to_string(id) + ".png"), Encode(p));
+    }
+    Picture counter(SIZE, SIZE);
+    for (int r = 0; r < 12; ++r) {
+        const float a = static_cast<float>(r) * 0.5236f;
+        const float len = r % 2 == 0 ? 60.0f : 36.0f;
+        stroke(counter, 64, 64, 64 + std::cos(a) * len, 64 + std::sin(a) * len, 12, 0xffa020u);
+    }
+    GameDataBuilder::WriteIfChanged(out / "Sprites/Image/Battle/Effect/counter.png", Encode(counter));
+    Picture heal(SIZE, SIZE);
+    for (auto [cx, cy, s] : std::vector<std::array<float, 3>>{
+             {64, 60, 30}, {30, 90, 16}, {98, 86, 18}, {40, 30, 12}, {92, 28, 14}}) {
+        stroke(heal, cx - s, cy, cx + s, cy, s * 0.45f, 0x70ff9cu);
+        stroke(heal, cx, cy - s, cx, cy + s, s * 0.45f, 0x70ff9cu);
+    }
+    GameDataBuilder::WriteIfChanged(out / "Sprites/Image/Battle/Effect/heal.png", Encode(heal));
+    Picture glow(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
+            blend(glow, x, y, 0xffffffu, 1.0f - std::hypot(x - 63.5f, y - 63.5f) / 64.0f);
+    GameDataBuilder::WriteIfChanged(out / "Sprites/Image/Battle/Effect/glow.png", Encode(glow));
+}
+
 } // namespace
 
 // placeholder_art <source folder> <output assets folder>
@@ -352,6 +423,7 @@ int main(int argc, char** argv) {
                 Encode(FullBody(face)));
         }
         GameDataBuilder::WriteIfChanged(out / "Sprites/Image/UI/pointer.png", Encode(Pointer()));
+        PaintBattleEffects(out);
     } catch (const std::exception& e) {
         std::cerr << "placeholder_art: " << e.what() << "\n";
         return 1;

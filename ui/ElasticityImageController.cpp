@@ -18,9 +18,16 @@ void ElasticityImageController::Bind(engine::Binder& binder) {
 }
 
 void ElasticityImageController::AnimationStart() {
+    mPulse.Stop();
+    mIsFinish = false;
     mImage = GetGameObject().GetComponent<engine::Image>();
     mOrgImageHeight = Rect().GetHeight();
-    StartTask(ShowElasticity());
+    mPulse = StartTask(ShowElasticity());
+}
+
+void ElasticityImageController::AnimationStop() {
+    mIsFinish = true;
+    mPulse.Stop();
 }
 
 engine::Task ElasticityImageController::ShowElasticity() {

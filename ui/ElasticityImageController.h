@@ -9,7 +9,8 @@ class Image;
 } // namespace engine
 
 // Pulses the height of the image on its object between mFromPer and mToPer of its height
-// (1 and 0.9 over 1 s each way by default). A stopped pulse keeps the height it reached.
+// (1 and 0.9 over 1 s each way by default). A stopped pulse keeps the height it reached; a new
+// start ends the running pulse and measures the height afresh (a rebound fighter may be resized).
 // Template properties: fromPer, toPer, duration.
 class ElasticityImageController : public BaseBehaviour {
 public:
@@ -17,7 +18,7 @@ public:
     void OnDestroy() override { mIsFinish = true; }
 
     void AnimationStart();
-    void AnimationStop() { mIsFinish = true; }
+    void AnimationStop();
 
 private:
     engine::Task ShowElasticity();
@@ -28,4 +29,5 @@ private:
     engine::Image* mImage = nullptr;
     float mOrgImageHeight = 0.0f;
     bool mIsFinish = false;
+    engine::TaskHandle mPulse;
 };

@@ -193,6 +193,19 @@ TEST_F(WidgetTest, HeightPulseShrinksToNinetyPercentAndAStopKeepsTheHeight) {
     EXPECT_EQ(root.Rect().GetWidth(), 80.0f);
 }
 
+TEST_F(WidgetTest, ARestartedHeightPulseMeasuresTheHeightAfresh) {
+    engine::GameObject& root = Make(R"({"name": "Pulse", "rect": {"sizeDelta": [80, 200]},
+      "components": [{"class": "Image"}, {"class": "ElasticityImageController"}]})");
+    auto* pulse = root.GetComponent<ElasticityImageController>();
+    pulse->AnimationStart();
+    StepFrames(50, 0.01f);
+    pulse->AnimationStop();
+    root.Rect().SetSizeDelta({80, 400});
+    pulse->AnimationStart();
+    StepFrames(100, 0.01f);
+    EXPECT_NEAR(root.Rect().GetHeight(), 360.0f, 0.5f) << "one pulse, over the new height";
+}
+
 TEST_F(WidgetTest, IlluminatedTextAlternatesMagentaAndYellow) {
     engine::GameObject& root = Make(R"({"name": "Shine", "components": [
       {"class": "Text", "properties": {"color": [1, 1, 1, 1]}},

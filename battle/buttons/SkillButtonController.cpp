@@ -1,0 +1,5 @@
+#include "battle/buttons/SkillButtonController.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(SkillButtonController);
