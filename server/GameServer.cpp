@@ -253,6 +253,10 @@ struct GameServer::Impl {
         // One request per connection: a stop then never waits for idle kept-alive connections to
         // time out, and on loopback a fresh connection costs next to nothing.
         mServer.set_keep_alive_max_count(1);
+        // A reply goes out as headers then body; with Nagle on, the body waits for the client's
+        // delayed acknowledgement of the headers (~40 ms a request). Accepted sockets inherit the
+        // option from the listening one.
+        mServer.set_tcp_nodelay(true);
         mServer.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::ostringstream line;
             line << request.method << ' ' << LogTarget(request) << ' ' << response.status << '\n';
