@@ -39,18 +39,10 @@ constexpr float MEMBER_OPTION_CLS_COEF = 0.2f;
 constexpr float EQUIP_OPTION_CLS_DIVISOR = 30.0f;
 
 template <class Table>
-Table& Require(Table* table, const char* name) {
-    if (table == nullptr) {
-        throw engine::GameError(std::string("DungeonRewardManager: ") + name + " is not open");
-    }
-    return *table;
-}
-
-template <class Table>
-auto MasterOf(Table* table, const char* name, int id) {
-    auto row = Require(table, name).SelectFromPrimaryKey(id);
+auto MasterOf(int id) {
+    auto row = MyDatabase::Require<Table>().SelectFromPrimaryKey(id);
     if (!row) {
-        throw engine::GameError(std::string("DungeonRewardManager: no ") + name + " row " +
+        throw engine::GameError("DungeonRewardManager: no " + Table::Row::Schema().TableName() + " row " +
                                 std::to_string(id));
     }
     return *row;
@@ -67,12 +59,10 @@ void RollOptions(float clsCoef, std::string& optionIds, std::string& optionValue
 }
 
 void AddEquipItems(int id, int num) {
-    const EquipItemMasterData master =
-        MasterOf(MyDatabase::Instance().GetEquipItemMasterTable(), "EquipItemMaster", id);
-    EquipItemFixedMaterialMasterTable& fixedMaterials = Require(
-        MyDatabase::Instance().GetEquipItemFixedMaterialMasterTable(), "EquipItemFixedMaterialMaster");
-    EquipItemTransactionTable& owned =
-        Require(MyDatabase::Instance().GetEquipItemTransactionTable(), "EquipItemTransaction");
+    const EquipItemMasterData master = MasterOf<EquipItemMasterTable>(id);
+    EquipItemFixedMaterialMasterTable& fixedMaterials =
+        MyDatabase::Require<EquipItemFixedMaterialMasterTable>();
+    EquipItemTransactionTable& owned = MyDatabase::Require<EquipItemTransactionTable>();
     for (int i = 0; i < num; ++i) {
         EquipItemTransactionData record;
         record.masterData = master;
@@ -87,8 +77,7 @@ void AddEquipItems(int id, int num) {
 }
 
 void AddSkillChips(int id, int num) {
-    SkillChipTransactionTable& owned =
-        Require(MyDatabase::Instance().GetSkillChipTransactionTable(), "SkillChipTransaction");
+    SkillChipTransactionTable& owned = MyDatabase::Require<SkillChipTransactionTable>();
     for (int i = 0; i < num; ++i) {
         SkillChipTransactionData record;
         record.chipId = id;
@@ -97,10 +86,8 @@ void AddSkillChips(int id, int num) {
 }
 
 void AddMembers(int id, int num) {
-    const MemberMasterData master =
-        MasterOf(MyDatabase::Instance().GetMemberMasterTable(), "MemberMaster", id);
-    MemberTransactionTable& owned =
-        Require(MyDatabase::Instance().GetMemberTransactionTable(), "MemberTransaction");
+    const MemberMasterData master = MasterOf<MemberMasterTable>(id);
+    MemberTransactionTable& owned = MyDatabase::Require<MemberTransactionTable>();
     for (int i = 0; i < num; ++i) {
         MemberTransactionData record;
         record.memberId = id;
@@ -110,9 +97,7 @@ void AddMembers(int id, int num) {
     }
 }
 
-ExpandableItemTransactionTable& Stock() {
-    return Require(MyDatabase::Instance().GetExpandableItemTransactionTable(), "ExpandableItemTransaction");
-}
+ExpandableItemTransactionTable& Stock() { return MyDatabase::Require<ExpandableItemTransactionTable>(); }
 
 } // namespace
 
@@ -149,17 +134,16 @@ std::string DungeonRewardManager::GetText(int kind, int id, int num, int questLe
     int64_t count = num;
     switch (kind) {
     case KIND_EQUIP:
-        nameId = MasterOf(MyDatabase::Instance().GetEquipItemMasterTable(), "EquipItemMaster", id).nameId;
+        nameId = MasterOf<EquipItemMasterTable>(id).nameId;
         break;
     case KIND_SKILL_CHIP:
-        nameId = MasterOf(MyDatabase::Instance().GetSkillChipMasterTable(), "SkillChipMaster", id).nameId;
+        nameId = MasterOf<SkillChipMasterTable>(id).nameId;
         break;
     case KIND_MEMBER:
-        nameId = MasterOf(MyDatabase::Instance().GetMemberMasterTable(), "MemberMaster", id).nameId;
+        nameId = MasterOf<MemberMasterTable>(id).nameId;
         break;
     case KIND_EXPANDABLE_ITEM:
-        nameId = MasterOf(MyDatabase::Instance().GetExpandableItemMasterTable(), "ExpandableItemMaster", id)
-                     .nameId;
+        nameId = MasterOf<ExpandableItemMasterTable>(id).nameId;
         count = GetExpandableItemNum(num, questLevel);
         break;
     default:

@@ -29,14 +29,6 @@
 
 namespace {
 
-template <class Table>
-Table& Require(Table* table, const char* name) {
-    if (table == nullptr) {
-        throw engine::GameError(std::string("QuestManager: ") + name + " is not open");
-    }
-    return *table;
-}
-
 // While a resumed clock waits for the server, its time is the moment it stopped; only a clock
 // that has never had the server time has none to give.
 DateTime Now() {
@@ -89,8 +81,7 @@ Reward DrawReward(const QuestMasterData& quest) {
 int LastClearedDungeonId() {
     int last = 0;
     for (const DungeonClearTransactionData& row :
-         Require(MyDatabase::Instance().GetDungeonClearTransactionTable(), "DungeonClearTransaction")
-             .SelectOnlyCleared()) {
+         MyDatabase::Require<DungeonClearTransactionTable>().SelectOnlyCleared()) {
         last = std::max(last, row.dungeonId);
     }
     return last;
@@ -99,10 +90,9 @@ int LastClearedDungeonId() {
 } // namespace
 
 void QuestManager::CheckNewQuest() {
-    const int level =
-        Require(MyDatabase::Instance().GetGameTransactionTable(), "GameTransaction").GetData().level;
+    const int level = MyDatabase::Require<GameTransactionTable>().GetData().level;
     const int dungeonId = LastClearedDungeonId();
-    QuestMasterTable& quests = Require(MyDatabase::Instance().GetQuestMasterTable(), "QuestMaster");
+    QuestMasterTable& quests = MyDatabase::Require<QuestMasterTable>();
     bool opened = false;
     for (const ScenarioThreshold& threshold : SCENARIO_THRESHOLDS) {
         if (level < threshold.level && dungeonId < threshold.dungeonId) {
@@ -124,8 +114,7 @@ void QuestManager::CheckNewQuest() {
 
 void QuestManager::AddNewQuest(const QuestMasterData& questMasterData) {
     std::optional<QuestFixedMasterData> fixed =
-        Require(MyDatabase::Instance().GetQuestFixedMasterTable(), "QuestFixedMaster")
-            .SelectFromPrimaryKey(questMasterData.id);
+        MyDatabase::Require<QuestFixedMasterTable>().SelectFromPrimaryKey(questMasterData.id);
     if (!fixed) {
         throw engine::GameError("QuestManager: scenario quest " + std::to_string(questMasterData.id) +
                                 " has no fixed row");
@@ -133,8 +122,7 @@ void QuestManager::AddNewQuest(const QuestMasterData& questMasterData) {
     const DateTime now = Now();
     const std::string nowText = now.ToString(TimeManager::TIME_MANAGE_FORMAT);
     const std::string finishText = now.AddHours(fixed->expiration).ToString(TimeManager::TIME_MANAGE_FORMAT);
-    Require(MyDatabase::Instance().GetQuestTransactionTable(), "QuestTransaction")
-        .RemoveExpiredQuest(nowText);
+    MyDatabase::Require<QuestTransactionTable>().RemoveExpiredQuest(nowText);
 
     const int dungeonSubId =
         PickUniform(ParseList(questMasterData.dungeonSubIds, "monster pool", questMasterData.id),
@@ -144,7 +132,7 @@ void QuestManager::AddNewQuest(const QuestMasterData& questMasterData) {
     QuestClearTransactionData clear;
     clear.questId = questMasterData.id;
     clear.clearFlg = false;
-    Require(MyDatabase::Instance().GetQuestClearTransactionTable(), "QuestClearTransaction").Update(clear);
+    MyDatabase::Require<QuestClearTransactionTable>().Update(clear);
 
     AddNewQuest(questMasterData.id, fixed->level, fixed->floor, fixed->bossId, dungeonSubId, nowText,
                 finishText, reward.kind, reward.id, reward.num);
@@ -164,22 +152,20 @@ void QuestManager::AddNewQuest(int questId, int level, int floor, int bossId, in
     data.rewardKind = rewardKind;
     data.rewardId = rewardId;
     data.rewardItemNum = rewardItemNum;
-    Require(MyDatabase::Instance().GetQuestTransactionTable(), "QuestTransaction").Update(data);
+    MyDatabase::Require<QuestTransactionTable>().Update(data);
 }
 
 void QuestManager::AddNewQuestRandom(int charaLevel, int createNum, const std::string& occurDate,
                                      const std::string& finishDate) {
-    Require(MyDatabase::Instance().GetQuestTransactionTable(), "QuestTransaction")
-        .RemoveExpiredQuest(Now().ToString(TimeManager::TIME_MANAGE_FORMAT));
+    MyDatabase::Require<QuestTransactionTable>().RemoveExpiredQuest(
+        Now().ToString(TimeManager::TIME_MANAGE_FORMAT));
     std::vector<QuestMasterData> candidates =
-        Require(MyDatabase::Instance().GetQuestMasterTable(), "QuestMaster")
-            .SelectFromKindOnlyAliveNpc(KIND_RANDOM, 0);
+        MyDatabase::Require<QuestMasterTable>().SelectFromKindOnlyAliveNpc(KIND_RANDOM, 0);
     if (createNum <= 0) {
         return;
     }
-    DungeonSubMasterTable& subs =
-        Require(MyDatabase::Instance().GetDungeonSubMasterTable(), "DungeonSubMaster");
-    MonsterMasterTable& monsters = Require(MyDatabase::Instance().GetMonsterMasterTable(), "MonsterMaster");
+    DungeonSubMasterTable& subs = MyDatabase::Require<DungeonSubMasterTable>();
+    MonsterMasterTable& monsters = MyDatabase::Require<MonsterMasterTable>();
     for (int made = 0; made < createNum && !candidates.empty(); ++made) {
         const int index = MyRandom::Get(static_cast<int>(candidates.size()));
         const QuestMasterData quest = candidates[index];

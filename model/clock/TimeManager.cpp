@@ -7,7 +7,6 @@
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -40,14 +39,6 @@ constexpr const char* BAND_OCCUR_FORMAT = "yyyy-MM-dd {0:00}:00:00";
 constexpr const char* BAND_FINISH_FORMAT = "yyyy-MM-dd HH:00:00";
 constexpr const char* NEW_DAY_TIMEZONE_FLGS = "1.1.1";
 constexpr const char* NEW_DAY_LIMITED_FLGS = "0.0.0.0.0.0.0.0.0.0";
-
-GameTransactionTable& GameTable() {
-    GameTransactionTable* table = MyDatabase::Instance().GetGameTransactionTable();
-    if (table == nullptr) {
-        throw engine::GameError("TimeManager: the game database is not open");
-    }
-    return *table;
-}
 
 // A stored play time that does not read as a number counts from 0 rather than stopping the save.
 int64_t ParsePlayTime(const std::string& text) {
@@ -148,7 +139,7 @@ void TimeManager::StopManager() {
     if (mIsNoGameStart) {
         return;
     }
-    GameTransactionTable& table = GameTable();
+    GameTransactionTable& table = MyDatabase::Require<GameTransactionTable>();
     GameTransactionData& data = table.GetData();
     data.lastFinishDate = GetNowTime().ToString(TIME_MANAGE_FORMAT);
     const int64_t stored = ParsePlayTime(data.totalPlayTime);
@@ -218,7 +209,7 @@ void TimeManager::OnGetDatetime(const DateTime& dateTime) {
     mAppStartTime = dateTime;
     // The time is known from here on: the booking below opens quests, which read it.
     mIsGetStartTime = true;
-    GameTransactionData& data = GameTable().GetData();
+    GameTransactionData& data = MyDatabase::Require<GameTransactionTable>().GetData();
     if (!data.lastFinishDate.empty()) {
         std::optional<DateTime> last = DateTime::TryParse(data.lastFinishDate);
         if (!last) {
@@ -275,7 +266,7 @@ void TimeManager::OnElapsed(int64_t minutes, bool isAppStart) {
     if (mIsNoGameStart) {
         return;
     }
-    GameTransactionTable& table = GameTable();
+    GameTransactionTable& table = MyDatabase::Require<GameTransactionTable>();
     GameTransactionData& data = table.GetData();
     if (data.stamina < Define::MAX_STAMINA_PT) {
         if (data.stamina < 0) {
@@ -329,11 +320,11 @@ void TimeManager::CheckQuestOccerd(GameTransactionData& data) {
         QuestManager::AddNewQuestRandom(data.level, QUEST_NUM_PER_BAND, occurDate, finishDate);
         flags[band] = 0;
         data.questTimezoneFlgs = StringUtil::ParseNumsArrayToString(flags);
-        GameTable().Update();
+        MyDatabase::Require<GameTransactionTable>().Update();
         scope.Commit();
         UserData::SetExistNewQuestFlg(true);
         UserData::Save();
     } else if (changed) {
-        GameTable().Update();
+        MyDatabase::Require<GameTransactionTable>().Update();
     }
 }
