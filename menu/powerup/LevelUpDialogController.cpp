@@ -1,30 +1,21 @@
 #include "menu/powerup/LevelUpDialogController.h"
 
-#include <exception>
 #include <memory>
 #include <vector>
 
-#include "data/DbTransaction.h"
-#include "data/MyDatabase.h"
-#include "data/tables/player/ExpandableItemTransactionTable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Serialization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/AudioManager.h"
 #include "foundation/Define.h"
-#include "foundation/Format.h"
 #include "foundation/TextManager.h"
 #include "foundation/UiUtil.h"
-#include "menu/detail/EquipDetailDialogBuilder.h"
-#include "menu/detail/MemberSkillDialogBuilder.h"
+#include "foundation/AudioManager.h"
 #include "menu/layouts/SubLayoutNeedMaterials.h"
+#include "menu/powerup/PowerUpDialogParts.h"
 #include "model/items/BaseData.h"
-#include "model/items/MemberData.h"
 #include "model/items/NextLevelSpecInfo.h"
-#include "model/items/SkillChipData.h"
-#include "ui/SimpleDialogBuilder.h"
 #include "ui/ToastManager.h"
 
 ENGINE_REGISTER_COMPONENT(LevelUpDialogController);
@@ -52,20 +43,10 @@ void LevelUpDialogController::Bind(engine::Binder& binder) {
 void LevelUpDialogController::Start() {
     AbstractPowerUpMenuDialogController::Start();
     mIsLevelUpPanel = true;
-    if (mOptionButton != nullptr && !GetKind().empty()) {
-        switch (GetKind().front()) {
-        case MenuDialogKind::MEMBER:
-            UiUtil::SetButton(*mOptionButton, TextManager::Get(TextManager::KEY::LABEL_SKILL),
-                              [this] { OnClickOptionButtonForSkill(); });
-            break;
-        case MenuDialogKind::EQUIP:
-            UiUtil::SetButton(*mOptionButton, TextManager::Get(TextManager::KEY::LABEL_CORRECT_VALUE),
-                              [this] { OnClickOptionButtonForEquip(); });
-            break;
-        default:
-            break;
-        }
-    }
+    if (!GetKind().empty())
+        PowerUpDialogParts::BindOptionButton(
+            mOptionButton, GetKind().front(), [this] { OnClickOptionButtonForEquip(); },
+            [this] { OnClickOptionButtonForSkill(); });
     UiUtil::SetButton(*mPositiveButton1, TextManager::Get(TextManager::KEY::LABEL_POWER_UP),
                       [this] { OnClickPowerUpButton(); });
     UiUtil::SetButton(*mPositiveButton2, TextManager::Get(TextManager::KEY::LABEL_LIMIT_OVER),
@@ -81,13 +62,8 @@ void LevelUpDialogController::Start() {
 }
 
 void LevelUpDialogController::OnClickHelpButton() {
-    AudioManager::PlaySound(Define::SOUND_BUTTON);
-    SimpleDialogBuilder builder;
-    builder.SetTitle(TextManager::Get(TextManager::KEY::LABEL_HELP_LEVELUP));
-    builder.SetMessage(TextManager::Get(TextManager::KEY::DESC_HELP_LEVELUP));
-    builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_OK), nullptr);
-    builder.SetSingleButton(true);
-    builder.Show(GetGameObject());
+    PowerUpDialogParts::ShowHelp(TextManager::KEY::LABEL_HELP_LEVELUP, TextManager::KEY::DESC_HELP_LEVELUP,
+                                 GetGameObject());
 }
 
 void LevelUpDialogController::OnInitAllView() {
@@ -117,8 +93,8 @@ void LevelUpDialogController::OnSetView(BaseData& data) {
     mHundredButton->SetInteractable(enough);
     mPositiveButton2->SetInteractable(enough);
     if (mLayoutNeedMaterials != nullptr) mLayoutNeedMaterials->SetEnough(flags);
-    const MenuDialogKind kind = GetKind().empty() ? MenuDialogKind::EQUIP : GetKind().front();
-    if (mOptionButton != nullptr && (kind == MenuDialogKind::EQUIP || kind == MenuDialogKind::MEMBER))
+    if (mOptionButton != nullptr && !GetKind().empty() &&
+        PowerUpDialogParts::HasOptionButton(GetKind().front()))
         mOptionButton->GetGameObject().SetActive(true);
 }
 
@@ -128,10 +104,8 @@ int64_t LevelUpDialogController::GetNeedItemNum() {
 }
 
 void LevelUpDialogController::SetPositiveButtonMiniText(float percent) {
-    if (mPositiveButtonMiniText == nullptr) return;
-    const std::string format = TextManager::Get(TextManager::KEY::LABEL_SUCCESS_RATE);
-    mPositiveButtonMiniText->SetText(percent > 0.0f ? StringFormat(format, percent)
-                                                    : StringFormat(format, Define::NOTHING));
+    if (mPositiveButtonMiniText != nullptr)
+        mPositiveButtonMiniText->SetText(PowerUpDialogParts::SuccessRateText(percent));
 }
 
 void LevelUpDialogController::ShowButtonPanel(bool isPanel1) {
@@ -155,18 +129,12 @@ bool LevelUpDialogController::LevelUp(bool& isUp) {
 }
 
 void LevelUpDialogController::CommitAndSave(BaseData& item) {
-    try {
-        DbTransaction scope;
-        item.CommitPowerUp();
-        Save(item);
-        scope.Commit();
-    } catch (...) {
-        // The scope rolled both writes back; the cached stock and the listed item still hold
-        // the spent state, so both are read again before the error goes on.
-        MyDatabase::Instance().GetExpandableItemTransactionTable()->InitCache();
-        InitAllLayout(true);
-        throw;
-    }
+    PowerUpDialogParts::CommitTogether(
+        [&] {
+            item.CommitPowerUp();
+            Save(item);
+        },
+        [this] { InitAllLayout(true); });
     UpdateNeedItemNum();
 }
 
@@ -245,25 +213,9 @@ void LevelUpDialogController::EndRun() {
 }
 
 void LevelUpDialogController::OnClickOptionButtonForEquip() {
-    if (!IsSelected()) return;
-    AudioManager::PlaySound(Define::SOUND_BUTTON);
-    BaseData& item = GetSelectedItemData();
-    EquipDetailDialogBuilder builder;
-    builder.SetTitle(item.ItemName());
-    builder.SetSpecs(item.InfoDetail1(), item.InfoDetail2());
-    builder.Show(GetGameObject());
+    if (IsSelected()) PowerUpDialogParts::ShowEquipDetail(GetSelectedItemData(), GetGameObject());
 }
 
 void LevelUpDialogController::OnClickOptionButtonForSkill() {
-    if (!IsSelected()) return;
-    auto* member = dynamic_cast<MemberData*>(&GetSelectedItemData());
-    if (member == nullptr) return;
-    AudioManager::PlaySound(Define::SOUND_BUTTON);
-    const std::unique_ptr<SkillChipData> chip = member->GetSkillData();
-    MemberSkillDialogBuilder builder;
-    if (chip != nullptr)
-        builder.SetData(chip->IconId(), member->Info2(), chip->MainSpec(), chip->Option2());
-    else
-        builder.SetData(0, member->Info2(), std::string(), std::string());
-    builder.Show(GetGameObject());
+    if (IsSelected()) PowerUpDialogParts::ShowMemberSkill(GetSelectedItemData(), GetGameObject());
 }
