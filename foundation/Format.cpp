@@ -220,7 +220,10 @@ std::string PercentText(DigitNumber number, std::string_view pattern) {
         ThrowUnsupported(pattern);
     }
     const int decimals = pattern.size() > 1 ? std::atoi(std::string(pattern.substr(1)).c_str()) : 2;
-    number.point += 2;
+    // Zero has no digits to shift; moving its point would invent integer zeros ("00%").
+    if (!number.IsZero()) {
+        number.point += 2;
+    }
     number.RoundAt(decimals);
     std::string integer = number.IntegerDigits();
     std::string out = number.negative ? "-" : "";

@@ -93,6 +93,8 @@ TEST(FormatNumber, PercentMultipliesByHundredAndGroups) {
     EXPECT_EQ(FormatNumber(D("0.12345"), "P1"), "12.3%");
     EXPECT_EQ(FormatNumber(D("0.5"), "P"), "50.00%");
     EXPECT_EQ(FormatNumber(2.0f, "P0"), "200%");
+    EXPECT_EQ(FormatNumber(0.0f, "P0"), "0%");
+    EXPECT_EQ(FormatNumber(D("0"), "P2"), "0.00%");
     EXPECT_THROW(FormatNumber(1, "X"), engine::ArgumentError);
 }
 
