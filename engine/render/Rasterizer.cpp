@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 namespace engine {
@@ -164,8 +165,39 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
     const int texW = textured ? tex->GetWidth() : 0;
     const int texH = textured ? tex->GetHeight() : 0;
 
+    // An upright, whole picture samples the same texture columns on every row: work them out once
+    // per quad instead of once per pixel. The sums are the per-pixel loop's own, so pixels agree.
+    const bool uprightPicture = textured && axisAligned && fillAll;
+    const bool untinted = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    thread_local std::vector<int> columns;
+    if (uprightPicture) {
+        columns.clear();
+        const float py0 = static_cast<float>(box.y0) + 0.5f - oy;
+        float s = is_x * (static_cast<float>(box.x0) + 0.5f - ox) + is_y * py0;
+        for (int x = box.x0; x < box.x1; ++x, s += is_x) {
+            const float sx = paint.srcX + s * paint.srcWidth;
+            columns.push_back(std::clamp(static_cast<int>(std::floor(sx)), 0, texW - 1) * 4);
+        }
+    }
+
     for (int y = box.y0; y < box.y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f - oy;
+        if (uprightPicture) {
+            const float tRow = it_x * (static_cast<float>(box.x0) + 0.5f - ox) + it_y * py;
+            const float ty = paint.srcY + (1.0f - tRow) * paint.srcHeight;
+            const uint8_t* texLine = tex->Row(std::clamp(static_cast<int>(std::floor(ty)), 0, texH - 1));
+            uint8_t* d = mTarget.Row(y) + static_cast<std::size_t>(box.x0) * 4;
+            for (std::size_t i = 0; i < columns.size(); ++i, d += 4) {
+                const uint8_t* texel = texLine + columns[i];
+                if (untinted) {
+                    Blend(d, texel[0], texel[1], texel[2], texel[3]);
+                } else {
+                    Blend(d, MulDiv255(texel[0], cr), MulDiv255(texel[1], cg), MulDiv255(texel[2], cb),
+                          MulDiv255(texel[3], ca));
+                }
+            }
+            continue;
+        }
         const float px0 = static_cast<float>(box.x0) + 0.5f - ox;
         float s = is_x * px0 + is_y * py;
         float t = it_x * px0 + it_y * py;
