@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -126,6 +127,12 @@ TEST_F(SdlAudioTest, EffectsAndMusicReachTheDeviceMix) {
     std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int16_t> samples(raw.size() / 2);
     std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    // The device writes silence from its opening until the first mix reaches it, and how long that
+    // takes depends on the machine's load: measure from the first sound after the play calls.
+    std::size_t first = std::min(samples.size(), static_cast<std::size_t>(startedAt / 2));
+    while (first < samples.size() && samples[first] == 0)
+        ++first;
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(first));
     ASSERT_GT(samples.size(), 48000u / 2) << "about half a second of stereo mix";
     EXPECT_GT(Rms(samples, 0, 4800), 8000.0) << "click and music together at the start";
     EXPECT_GT(Rms(samples, 2 * 48000 / 4, 2 * 48000 / 2), 4000.0)
