@@ -6,6 +6,10 @@
 #include <vector>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -68,31 +72,136 @@ void BlendRun(uint8_t* dst, std::size_t count, int r, int g, int b, int a) {
     }
 }
 
-bool InsideFill(const QuadPaint& paint, float s, float t) {
+#if defined(__SSE2__)
+// x * a / 255 rounded, in eight 16-bit lanes; every intermediate of MulDiv255 fits 16 bits unsigned.
+inline __m128i MulDiv255x8(__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels widened to 16-bit lanes: Blend's arithmetic for both at once. The alpha lane adds the
+// source alpha itself, which MulDiv255(a, 255) gives exactly.
+inline __m128i BlendTwo(__m128i src, __m128i dst) {
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i srcShare = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLane);
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(MulDiv255x8(src, srcShare), MulDiv255x8(dst, inv));
+}
+#endif
+
+// Blends a row of source pixels, tinted by (cr, cg, cb, ca), over a row of the target with exactly
+// Blend's results: at alpha 0 and 255 its products give back the target and the source, so the
+// branch-free form below agrees pixel for pixel while it works on four pixels at a time.
+void BlendRow(uint8_t* dst, const uint8_t* src, std::size_t count, int cr, int cg, int cb, int ca) {
+    const bool tinted = cr != 255 || cg != 255 || cb != 255 || ca != 255;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(static_cast<short>(ca), static_cast<short>(cb), static_cast<short>(cg),
+                                       static_cast<short>(cr), static_cast<short>(ca), static_cast<short>(cb),
+                                       static_cast<short>(cg), static_cast<short>(cr));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i * 4));
+        __m128i sLo = _mm_unpacklo_epi8(s, zero);
+        __m128i sHi = _mm_unpackhi_epi8(s, zero);
+        if (tinted) {
+            sLo = MulDiv255x8(sLo, tint);
+            sHi = MulDiv255x8(sHi, tint);
+        }
+        const __m128i lo = BlendTwo(sLo, _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = BlendTwo(sHi, _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i * 4), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint8_t* p = src + i * 4;
+        if (tinted) {
+            Blend(dst + i * 4, MulDiv255(p[0], cr), MulDiv255(p[1], cg), MulDiv255(p[2], cb),
+                  MulDiv255(p[3], ca));
+        } else {
+            Blend(dst + i * 4, p[0], p[1], p[2], p[3]);
+        }
+    }
+}
+
+// Which side of a radial fill a point is on, worked out per quad so that the per-pixel test is a
+// few products instead of an arc tangent. The point is turned so that the fill's origin lies along
+// +x and its sweep runs counter-clockwise; it is inside when its angle from there, in [0, 2π), is
+// below the swept angle. Origins are quarter turns, so the turn itself is exact.
+class RadialFill {
+public:
+    explicit RadialFill(const QuadPaint& paint)
+        : mOrigin(std::clamp(paint.fillOrigin, 0, 3)), mClockwise(paint.fillClockwise) {
+        const float swept = std::clamp(paint.fillAmount, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
+        mHalfOrMore = swept >= std::numbers::pi_v<float>;
+        mExactlyHalf = swept == std::numbers::pi_v<float>;
+        mEndX = std::cos(swept);
+        mEndY = std::sin(swept);
+        mAll = paint.fillAmount >= 1.0f;
+        mNone = !(paint.fillAmount > 0.0f);
+    }
+
+    bool Inside(float s, float t) const {
+        if (mAll || mNone) {
+            return mAll;
+        }
+        const float dx = s - 0.5f;
+        const float dy = t - 0.5f;
+        float qx = dx;
+        float qy = dy;
+        switch (mOrigin) {
+        case 0: // from -y: turn a quarter counter-clockwise
+            qx = -dy;
+            qy = dx;
+            break;
+        case 2: // from +y
+            qx = dy;
+            qy = -dx;
+            break;
+        case 3: // from -x
+            qx = -dx;
+            qy = -dy;
+            break;
+        default:
+            break;
+        }
+        if (mClockwise) {
+            qy = -qy;
+        }
+        // Angles in [0, π): the upper half, with the +x ray (and the centre, angle 0) included.
+        const bool upper = qy > 0.0f || (qy == 0.0f && qx >= 0.0f);
+        // Positive when the end ray is counter-clockwise of the point by less than a half turn.
+        const bool beforeEnd = qx * mEndY - qy * mEndX > 0.0f;
+        if (mExactlyHalf) {
+            return upper;
+        }
+        return mHalfOrMore ? (upper || beforeEnd) : (upper && beforeEnd);
+    }
+
+private:
+    int mOrigin;
+    bool mClockwise;
+    bool mHalfOrMore = false;
+    bool mExactlyHalf = false;
+    bool mAll = false;
+    bool mNone = false;
+    float mEndX = 1.0f;
+    float mEndY = 0.0f;
+};
+
+bool InsideFill(const QuadPaint& paint, const RadialFill& radial, float s, float t) {
     const float f = paint.fillAmount;
     switch (paint.fillMethod) {
     case FillMethod::Horizontal:
         return paint.fillOrigin == 1 ? s >= 1.0f - f : s < f;
     case FillMethod::Vertical:
         return paint.fillOrigin == 1 ? t >= 1.0f - f : t < f;
-    case FillMethod::Radial360: {
-        const float dx = s - 0.5f;
-        const float dy = t - 0.5f;
-        // Angle of the origin direction, counter-clockwise from +x.
-        static const float ORIGIN_ANGLE[4] = {-std::numbers::pi_v<float> / 2.0f, 0.0f,
-                                              std::numbers::pi_v<float> / 2.0f, std::numbers::pi_v<float>};
-        const float origin = ORIGIN_ANGLE[std::clamp(paint.fillOrigin, 0, 3)];
-        float angle = std::atan2(dy, dx) - origin;
-        if (paint.fillClockwise) {
-            angle = -angle;
-        }
-        const float full = 2.0f * std::numbers::pi_v<float>;
-        angle = std::fmod(angle, full);
-        if (angle < 0.0f) {
-            angle += full;
-        }
-        return angle < f * full;
-    }
+    case FillMethod::Radial360:
+        return radial.Inside(s, t);
     }
     return true;
 }
@@ -168,7 +277,6 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
     // An upright, whole picture samples the same texture columns on every row: work them out once
     // per quad instead of once per pixel. The sums are the per-pixel loop's own, so pixels agree.
     const bool uprightPicture = textured && axisAligned && fillAll;
-    const bool untinted = cr == 255 && cg == 255 && cb == 255 && ca == 255;
     thread_local std::vector<int> columns;
     if (uprightPicture) {
         columns.clear();
@@ -180,22 +288,23 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
         }
     }
 
+    const RadialFill radial(paint);
+    thread_local std::vector<uint8_t> source;
+    const int* column = columns.data();
+    const std::size_t columnCount = uprightPicture ? columns.size() : 0;
+    source.resize(columnCount * 4);
+
     for (int y = box.y0; y < box.y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f - oy;
         if (uprightPicture) {
             const float tRow = it_x * (static_cast<float>(box.x0) + 0.5f - ox) + it_y * py;
             const float ty = paint.srcY + (1.0f - tRow) * paint.srcHeight;
             const uint8_t* texLine = tex->Row(std::clamp(static_cast<int>(std::floor(ty)), 0, texH - 1));
-            uint8_t* d = mTarget.Row(y) + static_cast<std::size_t>(box.x0) * 4;
-            for (std::size_t i = 0; i < columns.size(); ++i, d += 4) {
-                const uint8_t* texel = texLine + columns[i];
-                if (untinted) {
-                    Blend(d, texel[0], texel[1], texel[2], texel[3]);
-                } else {
-                    Blend(d, MulDiv255(texel[0], cr), MulDiv255(texel[1], cg), MulDiv255(texel[2], cb),
-                          MulDiv255(texel[3], ca));
-                }
+            uint8_t* src = source.data();
+            for (std::size_t i = 0; i < columnCount; ++i) {
+                std::memcpy(src + i * 4, texLine + column[i], 4);
             }
+            BlendRow(mTarget.Row(y) + static_cast<std::size_t>(box.x0) * 4, src, columnCount, cr, cg, cb, ca);
             continue;
         }
         const float px0 = static_cast<float>(box.x0) + 0.5f - ox;
@@ -222,7 +331,7 @@ void Rasterizer::DrawQuad(const RasterPoint corners[4], const QuadPaint& paint) 
             if (!axisAligned && (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f)) {
                 continue;
             }
-            if (!fillAll && !InsideFill(paint, s, t)) {
+            if (!fillAll && !InsideFill(paint, radial, s, t)) {
                 continue;
             }
             uint8_t* d = row + static_cast<size_t>(x) * 4;

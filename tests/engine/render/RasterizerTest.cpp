@@ -145,3 +145,105 @@ TEST(Rasterizer, MaskBlendsByCoverage) {
     EXPECT_NEAR(image.GetPixel(1, 2).r, 128, 1);
     EXPECT_EQ(image.GetPixel(0, 0).r, 0);
 }
+
+namespace {
+
+// The blend rule every textured pixel follows: each colour term rounded on its own, the alpha the
+// source's plus the remaining share of the target's.
+int Share(int x, int a) { return (x * a * 2 + 255) / 510; }
+
+Pixel Over(Pixel d, int r, int g, int b, int a) {
+    const int inv = 255 - a;
+    return Pixel{static_cast<uint8_t>(Share(r, a) + Share(d.r, inv)),
+                 static_cast<uint8_t>(Share(g, a) + Share(d.g, inv)),
+                 static_cast<uint8_t>(Share(b, a) + Share(d.b, inv)),
+                 static_cast<uint8_t>(a + Share(d.a, inv))};
+}
+
+} // namespace
+
+TEST(Rasterizer, TexturedRowsFollowTheBlendRuleForEveryAlphaTintAndRowLength) {
+    const int alphas[] = {0, 1, 2, 127, 128, 129, 200, 254, 255};
+    struct Tint {
+        float r, g, b, a;
+    };
+    const Tint tints[] = {{1, 1, 1, 1}, {0.5f, 1, 0.25f, 1}, {1, 1, 1, 0.6f}, {0.2f, 0.7f, 0.9f, 0.3f}};
+    // Widths around the four-pixel batches, so that whole batches and every tail length run.
+    for (int width : {1, 3, 4, 5, 9, 13}) {
+        for (const Tint& tint : tints) {
+            Bitmap texture(width, 3);
+            Bitmap image(width, 3);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int k = x + y * width;
+                    texture.SetPixel(
+                        x, y,
+                        Pixel{static_cast<uint8_t>(37 * k % 256), static_cast<uint8_t>(91 * k % 256),
+                              static_cast<uint8_t>(255 - 13 * k % 256), static_cast<uint8_t>(alphas[k % 9])});
+                    image.SetPixel(
+                        x, y,
+                        Pixel{static_cast<uint8_t>(200 - 7 * k % 200), static_cast<uint8_t>(11 * k % 256),
+                              static_cast<uint8_t>(60), static_cast<uint8_t>(k % 3 == 0 ? 255 : 90)});
+                }
+            }
+            const Bitmap before = image;
+            Rasterizer r(image);
+            RasterPoint c[4];
+            BoxCorners(0, 0, static_cast<float>(width), 3, c);
+            QuadPaint paint = Flat(tint.r, tint.g, tint.b, tint.a);
+            paint.texture = &texture;
+            paint.srcWidth = static_cast<float>(width);
+            paint.srcHeight = 3;
+            r.DrawQuad(c, paint);
+            const auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Pixel t = texture.GetPixel(x, y);
+                    const Pixel want =
+                        Over(before.GetPixel(x, y), Share(t.r, byte(tint.r)), Share(t.g, byte(tint.g)),
+                             Share(t.b, byte(tint.b)), Share(t.a, byte(tint.a)));
+                    ASSERT_EQ(image.GetPixel(x, y), want)
+                        << "width " << width << " tint a " << tint.a << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Rasterizer, RadialFillCoversThePixelsWhoseAngleFromTheOriginIsWithinTheSweep) {
+    constexpr int SIZE = 40;
+    constexpr float PI = 3.14159265358979f;
+    const float originAngle[4] = {-PI / 2, 0, PI / 2, PI};
+    for (int origin = 0; origin < 4; ++origin) {
+        for (bool clockwise : {false, true}) {
+            for (float amount : {0.05f, 0.25f, 0.4f, 0.5f, 0.62f, 0.75f, 0.97f}) {
+                Bitmap image(SIZE, SIZE, Pixel{0, 0, 0, 255});
+                Rasterizer r(image);
+                RasterPoint c[4];
+                BoxCorners(0, 0, SIZE, SIZE, c);
+                QuadPaint paint = Flat(1, 1, 1, 1);
+                paint.filled = true;
+                paint.fillMethod = FillMethod::Radial360;
+                paint.fillOrigin = origin;
+                paint.fillClockwise = clockwise;
+                paint.fillAmount = amount;
+                r.DrawQuad(c, paint);
+                for (int y = 0; y < SIZE; ++y) {
+                    for (int x = 0; x < SIZE; ++x) {
+                        const double dx = (x + 0.5) / SIZE - 0.5;
+                        const double dy = 1.0 - (y + 0.5) / SIZE - 0.5;
+                        double angle = std::atan2(dy, dx) - originAngle[origin];
+                        if (clockwise) angle = -angle;
+                        angle = std::fmod(angle, 2 * PI);
+                        if (angle < 0) angle += 2 * PI;
+                        const double sweep = amount * 2 * PI;
+                        if (std::fabs(angle - sweep) < 1e-4 || angle < 1e-4) continue; // on a boundary ray
+                        EXPECT_EQ(image.GetPixel(x, y).r == 255, angle < sweep)
+                            << "origin " << origin << (clockwise ? " cw" : " ccw") << " amount " << amount
+                            << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
