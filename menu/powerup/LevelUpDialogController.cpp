@@ -114,42 +114,14 @@ void LevelUpDialogController::ShowButtonPanel(bool isPanel1) {
     mButtonPanel2->SetActive(!isPanel1);
 }
 
-bool LevelUpDialogController::LevelUp(bool& isUp) {
-    isUp = false;
-    BaseData& item = GetSelectedItemData();
-    // Held before the roll: the step stays readable after the item has moved on.
-    const std::shared_ptr<NextLevelSpecInfo> next = item.NextInfo();
-    bool isSuccess = false;
-    std::vector<IdAndNumPair> used;
-    if (next == nullptr || !item.TryPowerUp(isSuccess, used)) return true;
-    if (!isSuccess) return false;
-    isUp = true;
-    UpdateItemLevel(item, next->mData->Level(), next->mData->LevelLimit());
-    return next->mData->Level() >= Define::MAX_LEVEL;
-}
-
-void LevelUpDialogController::CommitAndSave(BaseData& item) {
-    PowerUpDialogParts::CommitTogether(
-        [&] {
-            item.CommitPowerUp();
-            Save(item);
-        },
-        [this] { InitAllLayout(true); });
-    UpdateNeedItemNum();
-}
+bool LevelUpDialogController::LevelUp(bool& isUp) { return PowerUpDialogParts::LevelUpStep(*this, isUp); }
 
 void LevelUpDialogController::OnClickPowerUpButton() {
     if (mIsProcessing || !IsSelected()) return;
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    BaseData& item = GetSelectedItemData();
     bool isUp = false;
     LevelUp(isUp);
-    CommitAndSave(item);
-    if (isUp)
-        ToastManager::ShowItemLevelUp(*this, 1);
-    else
-        ToastManager::ShowFailed(*this);
-    UpdateLayout();
+    PowerUpDialogParts::FinishLevelUp(*this, isUp ? 1 : 0);
 }
 
 void LevelUpDialogController::OnClickLimitOverButton() {
@@ -158,7 +130,7 @@ void LevelUpDialogController::OnClickLimitOverButton() {
     BaseData& item = GetSelectedItemData();
     bool isUp = false;
     LevelUp(isUp);
-    CommitAndSave(item);
+    PowerUpDialogParts::CommitAndSave(*this, item);
     if (isUp)
         ToastManager::ShowSuccess(*this);
     else
@@ -175,36 +147,7 @@ void LevelUpDialogController::StartRun(int stepNum) {
     mIsProcessing = true;
     AudioManager::PlaySound(Define::SOUND_BUTTON);
     if (mNoTouchPanel != nullptr) mNoTouchPanel->SetActive(true);
-    StartTask(RunSteps(stepNum));
-}
-
-engine::Task LevelUpDialogController::RunSteps(int stepNum) {
-    int count = 0;
-    for (int i = 0; i < stepNum; ++i) {
-        bool isUp = false;
-        bool stop = false;
-        try {
-            stop = LevelUp(isUp);
-        } catch (...) {
-            EndRun();
-            throw;
-        }
-        if (isUp) ++count;
-        if (stop) break;
-        co_await engine::NextFrame();
-    }
-    try {
-        CommitAndSave(GetSelectedItemData());
-    } catch (...) {
-        EndRun();
-        throw;
-    }
-    if (count > 0)
-        ToastManager::ShowItemLevelUp(*this, count);
-    else
-        ToastManager::ShowFailed(*this);
-    UpdateLayout();
-    EndRun();
+    StartTask(PowerUpDialogParts::RunLevelUpSteps(*this, stepNum, [this] { EndRun(); }));
 }
 
 void LevelUpDialogController::EndRun() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/Task.h"
 #include "menu/layouts/AbstractPowerUpMenuDialogController.h"
 
 namespace engine {
@@ -49,10 +48,6 @@ private:
     void OnClickOptionButtonForEquip();
     void OnClickOptionButtonForSkill();
     void StartRun(int stepNum);
-    engine::Task RunSteps(int stepNum);
-    // The drawn materials and the item's row, both or neither; on a failed write the stock and the
-    // list are read back from the database before the error goes on.
-    void CommitAndSave(BaseData& item);
     void EndRun();
 
     engine::GameObject* mNoTouchPanel = nullptr;

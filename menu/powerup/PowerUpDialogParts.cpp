@@ -12,11 +12,14 @@
 #include "foundation/Format.h"
 #include "foundation/UiUtil.h"
 #include "menu/detail/EquipDetailDialogBuilder.h"
+#include "menu/layouts/AbstractPowerUpMenuDialogController.h"
 #include "menu/detail/MemberSkillDialogBuilder.h"
 #include "model/items/BaseData.h"
 #include "model/items/MemberData.h"
+#include "model/items/NextLevelSpecInfo.h"
 #include "model/items/SkillChipData.h"
 #include "ui/SimpleDialogBuilder.h"
+#include "ui/ToastManager.h"
 
 namespace PowerUpDialogParts {
 
@@ -80,6 +83,58 @@ void CommitTogether(const std::function<void()>& write, const std::function<void
         relist();
         throw;
     }
+}
+
+bool LevelUpStep(AbstractPowerUpMenuDialogController& dialog, bool& isUp) {
+    isUp = false;
+    BaseData& item = dialog.GetSelectedItemData();
+    // Held before the roll: the step stays readable after the item has moved on.
+    const std::shared_ptr<NextLevelSpecInfo> next = item.NextInfo();
+    bool isSuccess = false;
+    std::vector<IdAndNumPair> used;
+    if (next == nullptr || !item.TryPowerUp(isSuccess, used)) return true;
+    if (!isSuccess) return false;
+    isUp = true;
+    dialog.UpdateItemLevel(item, next->mData->Level(), next->mData->LevelLimit());
+    return next->mData->Level() >= Define::MAX_LEVEL;
+}
+
+void CommitAndSave(AbstractPowerUpMenuDialogController& dialog, BaseData& item) {
+    CommitTogether(
+        [&] {
+            item.CommitPowerUp();
+            dialog.Save(item);
+        },
+        [&dialog] { dialog.InitAllLayout(true); });
+    dialog.UpdateNeedItemNum();
+}
+
+void FinishLevelUp(AbstractPowerUpMenuDialogController& dialog, int count) {
+    CommitAndSave(dialog, dialog.GetSelectedItemData());
+    if (count > 0)
+        ToastManager::ShowItemLevelUp(dialog, count);
+    else
+        ToastManager::ShowFailed(dialog);
+    dialog.UpdateLayout();
+}
+
+engine::Task RunLevelUpSteps(AbstractPowerUpMenuDialogController& dialog, int stepNum,
+                             std::function<void()> endRun) {
+    int count = 0;
+    try {
+        for (int i = 0; i < stepNum; ++i) {
+            bool isUp = false;
+            const bool stop = LevelUpStep(dialog, isUp);
+            if (isUp) ++count;
+            if (stop) break;
+            co_await engine::NextFrame();
+        }
+        FinishLevelUp(dialog, count);
+    } catch (...) {
+        endRun();
+        throw;
+    }
+    endRun();
 }
 
 } // namespace PowerUpDialogParts

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/player/MemberTransactionData.h"
 #include "data/tables/player/SkillChipTransactionData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,9 +13,11 @@
 #include "menu/powerup/LevelUpDialogBuilder.h"
 #include "menu/powerup/LevelUpDialogController.h"
 #include "model/growth/GetInfoAboutLevelUpEquipItem.h"
+#include "model/growth/GetInfoAboutLevelUpMember.h"
 #include "model/growth/GetInfoAboutLevelUpSkillChip.h"
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
+#include "model/items/MemberDataAdapter.h"
 #include "model/items/NextLevelSpecInfo.h"
 #include "model/items/SkillChipDataAdapter.h"
 #include "tests/menu/MenuFixture.h"
@@ -28,7 +31,7 @@ constexpr int STONE = 2;       // the level-up item
 constexpr int LIMIT_STONE = 3; // the limit-break item
 
 // One unworn sword (id 1) at level 0, listed by the shipped level-up dialog with the equipment
-// level-up rule; a skill chip the player is too low for.
+// level-up rule; a skill chip the player is too low for; a fighter whose skill is the slash.
 class LevelUpDialogTest : public MenuFixture {
 protected:
     void SeedOwned(SqliteDatabase& db) override {
@@ -45,6 +48,13 @@ protected:
         chip.chipId = SLASH;
         chip.registerDate = "2026-01-01 00:00:00.000";
         Insert(db, std::vector<SkillChipTransactionData>{chip});
+        MemberTransactionData fighter;
+        fighter.id = 1;
+        fighter.memberId = FIGHTER;
+        fighter.optionIds = "0.0.0";
+        fighter.optionValues = "0.0.0";
+        fighter.registerDate = "2026-01-01 00:00:00.000";
+        Insert(db, std::vector<MemberTransactionData>{fighter});
     }
 
     void SetUp() override {
@@ -60,10 +70,14 @@ protected:
     LevelUpDialogController& Show(MenuDialogKind kind = MenuDialogKind::EQUIP) {
         static const GetInfoAboutLevelUpEquipItem sEquipRule;
         static const GetInfoAboutLevelUpSkillChip sChipRule;
+        static const GetInfoAboutLevelUpMember sMemberRule;
         std::shared_ptr<BaseDataAdapter> adapter;
         if (kind == MenuDialogKind::SKILL_CHIP) {
             adapter = std::make_shared<SkillChipDataAdapter>();
             adapter->SetIGetInfoAboutPowerUp(&sChipRule);
+        } else if (kind == MenuDialogKind::MEMBER) {
+            adapter = std::make_shared<MemberDataAdapter>();
+            adapter->SetIGetInfoAboutPowerUp(&sMemberRule);
         } else {
             adapter = std::make_shared<EquipItemDataAdapter>();
             adapter->SetIGetInfoAboutPowerUp(&sEquipRule);
@@ -296,6 +310,25 @@ TEST_F(LevelUpDialogTest, OptionButtonFollowsTheKind) {
     option->GetComponent<engine::Button>()->OnClick().Invoke();
     StepFrames(1);
     EXPECT_NE(mDialog->GetGameObject().Find("EquipDetailDialog"), nullptr);
+}
+
+TEST_F(LevelUpDialogTest, MemberOptionButtonShowsTheMembersSkill) {
+    Show(MenuDialogKind::MEMBER);
+    EXPECT_FALSE(Canvas().Find("LevelUpDialog/Panel/OptionButton")->IsActiveSelf());
+    SelectFirstRow();
+    engine::GameObject* option = Canvas().Find("LevelUpDialog/Panel/OptionButton");
+    ASSERT_TRUE(option->IsActiveSelf());
+    EXPECT_EQ(option->Find("Text")->GetComponent<engine::Text>()->GetText(), "スキル");
+    ClearSounds();
+    option->GetComponent<engine::Button>()->OnClick().Invoke();
+    StepFrames(1);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"sound_button"});
+    engine::GameObject* skill = mDialog->GetGameObject().Find("MemberSkillDialog");
+    ASSERT_NE(skill, nullptr);
+    // The slash of the fixture: its name and its cool time at the member's level.
+    EXPECT_EQ(skill->Find("Panel/Specs/Label")->GetComponent<engine::Text>()->GetText(), "斬撃");
+    EXPECT_EQ(skill->Find("Panel/Specs/Spec2")->GetComponent<engine::Text>()->GetText(), "クールタイム 3秒");
+    EXPECT_EQ(ExceptionCount(), 0);
 }
 
 TEST_F(LevelUpDialogTest, SkillChipAboveThePlayersLevelStaysDisabled) {

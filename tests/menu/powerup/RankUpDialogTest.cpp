@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/player/MemberTransactionData.h"
 #include "data/tables/player/SkillChipTransactionData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,9 +13,11 @@
 #include "menu/powerup/RankUpDialogBuilder.h"
 #include "menu/powerup/RankUpDialogController.h"
 #include "model/growth/GetInfoAboutRankUpEquipItem.h"
+#include "model/growth/GetInfoAboutRankUpMember.h"
 #include "model/growth/GetInfoAboutRankUpSkillChip.h"
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
+#include "model/items/MemberDataAdapter.h"
 #include "model/items/NextLevelSpecInfo.h"
 #include "model/items/SkillChipDataAdapter.h"
 #include "tests/menu/MenuFixture.h"
@@ -25,7 +28,8 @@ namespace {
 constexpr int RANK_STONE = 1; // the rank-up item
 constexpr int64_t STONES = 1000;
 
-// One unworn sword (id 1) at rank 2 and a skill chip, listed by the shipped rank-up dialog.
+// One unworn sword (id 1) at rank 2, a skill chip and a fighter, listed by the shipped rank-up
+// dialog.
 class RankUpDialogTest : public MenuFixture {
 protected:
     void SeedOwned(SqliteDatabase& db) override {
@@ -43,6 +47,13 @@ protected:
         chip.chipId = SLASH;
         chip.registerDate = "2026-01-01 00:00:00.000";
         Insert(db, std::vector<SkillChipTransactionData>{chip});
+        MemberTransactionData fighter;
+        fighter.id = 1;
+        fighter.memberId = FIGHTER;
+        fighter.optionIds = "0.0.0";
+        fighter.optionValues = "0.0.0";
+        fighter.registerDate = "2026-01-01 00:00:00.000";
+        Insert(db, std::vector<MemberTransactionData>{fighter});
     }
 
     void SetUp() override {
@@ -57,10 +68,14 @@ protected:
     RankUpDialogController& Show(MenuDialogKind kind = MenuDialogKind::EQUIP) {
         static const GetInfoAboutRankUpEquipItem sEquipRule;
         static const GetInfoAboutRankUpSkillChip sChipRule;
+        static const GetInfoAboutRankUpMember sMemberRule;
         std::shared_ptr<BaseDataAdapter> adapter;
         if (kind == MenuDialogKind::SKILL_CHIP) {
             adapter = std::make_shared<SkillChipDataAdapter>();
             adapter->SetIGetInfoAboutPowerUp(&sChipRule);
+        } else if (kind == MenuDialogKind::MEMBER) {
+            adapter = std::make_shared<MemberDataAdapter>();
+            adapter->SetIGetInfoAboutPowerUp(&sMemberRule);
         } else {
             adapter = std::make_shared<EquipItemDataAdapter>();
             adapter->SetIGetInfoAboutPowerUp(&sEquipRule);
@@ -152,14 +167,19 @@ TEST_F(RankUpDialogTest, ARefusedRankWriteLeavesTheStockUnspent) {
 TEST_F(RankUpDialogTest, OptionButtonFollowsTheKind) {
     struct Case {
         MenuDialogKind kind;
-        bool shown;
+        const char* caption; // nullptr: no option button
+        const char* opens;
     };
-    for (const Case& c :
-         std::vector<Case>{{MenuDialogKind::EQUIP, true}, {MenuDialogKind::SKILL_CHIP, false}}) {
+    for (const Case& c : std::vector<Case>{{MenuDialogKind::EQUIP, "補正値", "EquipDetailDialog"},
+                                           {MenuDialogKind::MEMBER, "スキル", "MemberSkillDialog"},
+                                           {MenuDialogKind::SKILL_CHIP, nullptr, nullptr}}) {
         Show(c.kind);
-        EXPECT_EQ(Object("OptionButton").IsActiveSelf(), c.shown);
-        if (c.shown) {
-            EXPECT_EQ(TextOf("OptionButton/Text"), "補正値");
+        EXPECT_EQ(Object("OptionButton").IsActiveSelf(), c.caption != nullptr);
+        if (c.caption != nullptr) {
+            EXPECT_EQ(TextOf("OptionButton/Text"), c.caption);
+            Object("OptionButton").GetComponent<engine::Button>()->OnClick().Invoke();
+            StepFrames(1);
+            EXPECT_NE(mDialog->GetGameObject().Find(c.opens), nullptr) << c.opens;
         }
         mDialog->Dismiss();
         StepFrames(1);
