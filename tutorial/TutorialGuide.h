@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+class OnePointPanelController;
+
+// The talks and pointing hints with which the tutorial leads the player through the menu.
+class TutorialGuide {
+public:
+    using Action = std::function<void()>;
+
+    // Plays the talk script `name` over `parent`: its first line `delay` seconds later, a line per
+    // tap, the next interrupt action at each marker and `finish` after the last line.
+    static void Talk(engine::GameObject& parent, std::string_view name, float delay, Action finish,
+                     std::vector<Action> interrupts = {});
+};
+
+// One pointing hint that its owner moves about. It belongs to the scene of its parent and is gone
+// with it; removing a hint that is not shown does nothing.
+class TutorialHint {
+public:
+    // Removes the hint shown before, so an owner never leaves two marks on screen.
+    void Show(engine::GameObject& parent, float x, float y);
+    void Dismiss();
+    bool IsShown() const { return mController.IsAlive(); }
+    OnePointPanelController* Get() const { return mController.Get(); }
+
+private:
+    engine::Ref<OnePointPanelController> mController;
+};
