@@ -5,6 +5,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/platform/Resources.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 // Building objects from template and scene files, and cloning live objects: the tree is made,
@@ -53,6 +54,8 @@ struct PendingBind {
 struct BuildContext {
     const std::string& file;
     std::vector<PendingBind> binds;
+    // Component classes a template instance is made without (exact names, registered or not).
+    const std::vector<std::string>* without = nullptr;
 };
 
 [[noreturn]] void FailAt(const BuildContext& ctx, const std::string& where, const std::string& message) {
@@ -128,6 +131,10 @@ GameObject& BuildObject(BuildContext& ctx, const json& j, GameObject* parent, co
                 FailAt(ctx, where + ".class", "a component needs a \"class\" string");
             }
             std::string className = entry["class"].get<std::string>();
+            if (ctx.without != nullptr &&
+                std::find(ctx.without->begin(), ctx.without->end(), className) != ctx.without->end()) {
+                continue;
+            }
             Component::Factory factory = ComponentRegistry::FactoryOf(className);
             if (factory == nullptr)
                 FailAt(ctx, where + ".class", "unknown component class \"" + className + "\"");
@@ -364,10 +371,16 @@ GameObject& EngineCore::Clone(const GameObject& original, GameObject* parent) {
 } // namespace detail
 
 GameObject& Instantiate(const Template& tmpl, GameObject* parent) {
+    static const std::vector<std::string> NONE;
+    return Instantiate(tmpl, parent, NONE);
+}
+
+GameObject& Instantiate(const Template& tmpl, GameObject* parent,
+                        const std::vector<std::string>& withoutClasses) {
     if (!tmpl.IsValid()) throw ArgumentError("Instantiate of an empty template");
     detail::EngineCore& core = detail::Core();
     detail::BuildScope scope(core);
-    detail::BuildContext ctx{tmpl.GetFileName(), {}};
+    detail::BuildContext ctx{tmpl.GetFileName(), {}, &withoutClasses};
     auto& siblings = parent == nullptr ? core.mActiveScene->roots
                                        : const_cast<std::vector<GameObject*>&>(parent->GetChildren());
     std::size_t before = siblings.size();

@@ -251,4 +251,12 @@ Template LoadTemplate(std::string_view path);
 // behind) on an unknown class, an unknown property or a reference that does not resolve.
 GameObject& Instantiate(const Template& tmpl, GameObject* parent = nullptr);
 
+// As above, made without the components whose class is one of `withoutClasses` (exact names, which
+// need not be registered in this program). A template may carry two controllers for one tree, an
+// ordinary one and a variant, of which each builder keeps one: the one left out is never made, so it
+// never wakes, binds or starts. A reference naming a left-out class finds the kept one only when
+// that one is of the named class too.
+GameObject& Instantiate(const Template& tmpl, GameObject* parent,
+                        const std::vector<std::string>& withoutClasses);
+
 } // namespace engine

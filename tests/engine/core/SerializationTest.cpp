@@ -272,3 +272,55 @@ TEST_F(Serialization, CloneUnderTheOriginalItselfCopiesTheOriginalOnce) {
 }
 
 } // namespace
+
+namespace {
+
+class WakeCounter : public Component {
+public:
+    static inline int sWoken = 0;
+    static inline int sStarted = 0;
+    std::string mTitle;
+    void Bind(Binder& b) override { b.Field("title", mTitle); }
+    void Awake() override { ++sWoken; }
+    void Start() override { ++sStarted; }
+};
+
+class GuidedCounter : public WakeCounter {};
+
+const char* TWO_CONTROLLERS = R"({
+    "name": "Dialog",
+    "components": [
+        {"class": "WakeCounter", "properties": {"title": "ふつう"}},
+        {"class": "GuidedCounter", "properties": {"title": "案内つき"}},
+        {"class": "NotLinkedHere", "properties": {"anything": [1, 2]}}
+    ],
+    "children": [{"name": "Body", "components": [{"class": "Label", "properties": {"text": "本文"}}]}]
+})";
+
+} // namespace
+
+TEST_F(Serialization, InstanceMadeWithoutNamedClassesNeverMakesThem) {
+    ComponentRegistry::Register<WakeCounter>("WakeCounter");
+    ComponentRegistry::Register<GuidedCounter>("GuidedCounter");
+    Env().WriteAsset("Prefabs/TwoControllers.json", TWO_CONTROLLERS);
+    struct Case {
+        std::vector<std::string> without;
+        const char* keptTitle;
+    };
+    for (const Case& c : {Case{{"GuidedCounter", "NotLinkedHere"}, "ふつう"},
+                          Case{{"WakeCounter", "NotLinkedHere"}, "案内つき"}}) {
+        WakeCounter::sWoken = 0;
+        WakeCounter::sStarted = 0;
+        GameObject& dialog = Instantiate(LoadTemplate("Prefabs/TwoControllers"), nullptr, c.without);
+        Step();
+        ASSERT_EQ(dialog.ComponentCount(), 1) << c.keptTitle;
+        EXPECT_EQ(dialog.GetComponentOf<WakeCounter>()->mTitle, c.keptTitle);
+        EXPECT_EQ(WakeCounter::sWoken, 1) << c.keptTitle;
+        EXPECT_EQ(WakeCounter::sStarted, 1) << c.keptTitle;
+        EXPECT_EQ(dialog.Find("Body")->GetComponent<Label>()->mText, "本文");
+        Destroy(dialog);
+        Step();
+    }
+    // Without leaving it out, a class this program does not link is still an error.
+    EXPECT_THROW(Instantiate(LoadTemplate("Prefabs/TwoControllers")), AssetLoadError);
+}
