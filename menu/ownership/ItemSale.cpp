@@ -143,6 +143,19 @@ ItemSale::Prices ItemSale::PriceOf(const SellableItem& item) {
     return PriceFromBase(item.basePrices, item.rank, item.level, item.levelLimit, item.gradeValue);
 }
 
+std::vector<IdAndNumPair> ItemSale::PriceLines(const BaseData& item) {
+    std::vector<IdAndNumPair> lines;
+    const std::vector<int> counts = StringUtil::ParseNumsArrayStringToIntList(item.BasePrices());
+    for (std::size_t i = 0; i < counts.size() && i < MATERIAL_NUM; ++i) {
+        if (counts[i] > 0) {
+            lines.emplace_back(Define::DB_EX_ITEM_ID_FIRE + static_cast<int>(i),
+                               SellPrice::Get(counts[i], item.RareRank(), item.Level(), item.LevelLimit(),
+                                              item.GradeValue(), 1));
+        }
+    }
+    return lines;
+}
+
 ItemSale::Prices ItemSale::Sell(BaseData& item) {
     if (!CanSell(item)) {
         throw engine::ArgumentError("ItemSale: item " + std::to_string(item.ItemId()) +

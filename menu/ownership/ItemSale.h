@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "data/IdAndNumPair.h"
 
 class BaseData;
 struct SellableItem;
@@ -32,6 +35,9 @@ public:
     // What selling the item from a menu pays.
     static Prices PriceOf(const BaseData& item);
     static Prices PriceOf(const SellableItem& item);
+    // The price as the menus show it: element material 101 + i and its amount, for every
+    // position i the item's base prices name.
+    static std::vector<IdAndNumPair> PriceLines(const BaseData& item);
 
     // Credits the item's price, deletes it through its adapter and closes the gap in the ids.
     // Returns the credited amounts. Throws engine::ArgumentError for an item CanSell refuses or

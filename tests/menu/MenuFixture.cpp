@@ -51,7 +51,7 @@ void MenuFixture::SetUp() {
     const std::vector<uint8_t> wav = engine::Wav::Encode(clip);
     std::vector<std::string> names;
     for (const char* name : {Define::SOUND_BUTTON, Define::SOUND_CANCEL, Define::SOUND_LOCK,
-                             Define::SOUND_SUCCESS, Define::SOUND_FAILED}) {
+                             Define::SOUND_SUCCESS, Define::SOUND_FAILED, Define::SOUND_CASH_REGISTER}) {
         mEnv->WriteAsset(std::string("Audios/") + name + ".wav", std::string(wav.begin(), wav.end()));
         names.emplace_back(name);
     }
