@@ -1,5 +1,6 @@
 #include "app/onboarding/OnboardingInstall.h"
 #include "app/startup/StartupComponents.h"
+#include "battle/BattleComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
                                    ? engine::Paths::PersistentDataPath() / "settings.json"
                                    : std::filesystem::path(options.settings));
         RegisterStartupComponents();
+        RegisterBattleComponents();
         InstallOnboarding();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);

@@ -189,6 +189,42 @@ Picture Placeholder(const std::string& path, int width, int height) {
     return picture;
 }
 
+// A stage's backdrop: a sky fading to the horizon, two rows of hills and the ground, tinted by the
+// path's own colour so that every stage looks different and nothing reads as a label behind the fight.
+Picture Backdrop(const std::string& path, int width, int height) {
+    Picture picture(width, height);
+    const uint32_t tint = ColourOf(path);
+    auto channel = [](uint32_t colour, int shift) { return static_cast<float>((colour >> shift) & 0xffu); };
+    auto mix = [&](uint32_t a, uint32_t b, float t) {
+        uint32_t out = 0xffu;
+        for (int shift : {24, 16, 8}) {
+            const float v = channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t;
+            out |= static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f) << shift;
+        }
+        return out;
+    };
+    const uint32_t skyTop = mix(0x1c2a55ffu, tint, 0.15f);
+    const uint32_t skyLow = mix(0xbcd6ecffu, tint, 0.25f);
+    const uint32_t farHill = mix(mix(tint, 0x6a7a9affu, 0.55f), 0x000000ffu, 0.15f);
+    const uint32_t nearHill = mix(tint, 0x000000ffu, 0.35f);
+    const uint32_t ground = mix(tint, 0x2a2a22ffu, 0.6f);
+    const int horizon = height * 45 / 100;
+    const float phase = static_cast<float>(Hash(path) % 628u) / 100.0f;
+    for (int y = 0; y < height; ++y) {
+        const float t = std::min(1.0f, static_cast<float>(y) / static_cast<float>(horizon));
+        picture.Fill(0, y, width, 1, mix(skyTop, skyLow, t));
+    }
+    for (int x = 0; x < width; ++x) {
+        const float fx = static_cast<float>(x) / static_cast<float>(width);
+        const int far = horizon - static_cast<int>(18.0f + 14.0f * std::sin(fx * 7.0f + phase));
+        const int near = horizon + static_cast<int>(10.0f + 10.0f * std::sin(fx * 4.0f + phase * 1.7f));
+        picture.Fill(x, far, 1, height - far, farHill);
+        picture.Fill(x, near, 1, height - near, nearHill);
+    }
+    picture.Fill(0, horizon + 40, width, height - horizon - 40, ground);
+    return picture;
+}
+
 // A face for the talk windows: a girl or a slime, with eyes, mouth and marks after the
 // expression number (1 normal, 2 smile, 3 anger, 4 shy, 5 closed eyes, 6 sad, 7 pain, 8 talk,
 // 9 full smile, 10 grin).
@@ -403,7 +439,7 @@ int main(int argc, char** argv) {
             } else if (path.rfind("Sprites/Icon/Menu/rare", 0) == 0) {
                 GameDataBuilder::WriteIfChanged(file, Encode(RarityBadge(std::atoi(path.c_str() + 22))));
             } else if (path.rfind("Sprites/Image/Dungeon/Background/", 0) == 0) {
-                GameDataBuilder::WriteIfChanged(file, Encode(Placeholder(path, 180, 320)));
+                GameDataBuilder::WriteIfChanged(file, Encode(Backdrop(path, 180, 320)));
             } else if (path.rfind("Sprites/Image/Dungeon/Thumb/", 0) == 0) {
                 GameDataBuilder::WriteIfChanged(file, Encode(Placeholder(path, 128, 96)));
             } else {
