@@ -110,13 +110,15 @@ protected:
     }
 
     // Loads the battle scene and runs its first frame (the selector and the controller's start).
-    BattleCtr& EnterBattle() {
+    BattleCtr& EnterBattle(bool exceptionsExpected = false) {
         engine::SceneManager::LoadScene(Define::SCENE_BATTLE);
         // The selector wakes the controller in the load's frame; the controller starts in the next.
         Step();
         Step();
-        for (const auto& e : Env().LogsOf(engine::LogKind::Exception))
-            ADD_FAILURE() << e.text << " @ " << e.context;
+        if (!exceptionsExpected) {
+            for (const auto& e : Env().LogsOf(engine::LogKind::Exception))
+                ADD_FAILURE() << e.text << " @ " << e.context;
+        }
         BattleCtr* ctr = Ctr();
         if (ctr == nullptr) throw engine::GameError("the battle scene has no active controller");
         return *ctr;
@@ -164,6 +166,14 @@ protected:
         row.optionValues = "0.0.0";
         row.registerDate = "2027-01-01 00:00:00";
         return row;
+    }
+
+    // Lines the game's log wrote containing `text`.
+    int LoggedCount(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : const_cast<BattleSceneTest*>(this)->Env().LogsOf(engine::LogKind::Info))
+            if (line.text.find(text) != std::string::npos) ++n;
+        return n;
     }
 
     static std::vector<std::string> Sounds() {
