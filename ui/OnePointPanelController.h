@@ -28,6 +28,8 @@ public:
     void Dismiss();
 
     engine::Image* GetMark() const { return mMark; }
+    // Where the hint points, before its bobbing.
+    engine::Vector2 GetPosition() const { return mAnchoredPosition; }
 
 private:
     engine::Ref<engine::GameObject> mBase;

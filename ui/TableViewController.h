@@ -146,13 +146,18 @@ public:
         rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, static_cast<float>(y)});
     }
 
-    // A pointing cursor over the content, its mark at (x, y) from the content's top centre; one
-    // at a time.
+    // A pointing cursor over the content, its mark at (x, y) from the content's top-left corner
+    // (y negative downwards, as the rows run); one at a time.
     void ShowOnePoint(float x, float y) {
         DismissOnePoint();
         if (mScrollContent == nullptr) return;
-        mOnePointController =
-            OnePointCursorBuilder().Show(*mScrollContent, x, y).template GetRef<OnePointPanelController>();
+        OnePointPanelController& hint = OnePointCursorBuilder().Show(*mScrollContent, x, y);
+        // Rows are laid out down from the content's top-left corner, and so is the hint.
+        engine::RectTransform& rect = hint.GetGameObject().Rect();
+        rect.SetAnchorMin({0.0f, 1.0f});
+        rect.SetAnchorMax({0.0f, 1.0f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        mOnePointController = hint.template GetRef<OnePointPanelController>();
     }
     void DismissOnePoint() {
         if (OnePointPanelController* hint = mOnePointController.Get()) hint->Dismiss();

@@ -54,3 +54,12 @@ void AbstractTabButtonLayout::_OnClickTabButton(int index) {
     mSelectedTabIndex = index;
     OnClickTabButton(index);
 }
+
+engine::Button* AbstractTabButtonLayout::GetTabButton(int index) {
+    for (const Row& row : Rows()) {
+        if (row.panel == nullptr || !row.panel->GetGameObject().IsActiveSelf()) continue;
+        if (index >= 0 && index < static_cast<int>(row.buttons->size()))
+            return (*row.buttons)[static_cast<std::size_t>(index)];
+    }
+    return nullptr;
+}

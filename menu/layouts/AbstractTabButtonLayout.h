@@ -28,6 +28,8 @@ public:
     virtual void OnClickTabButton(int index) = 0;
 
     int GetSelectedTabIndex() const { return mSelectedTabIndex; }
+    // The tab button at `index` of the kind on show, or nullptr (the tutorial points at it).
+    engine::Button* GetTabButton(int index);
 
 protected:
     void _OnClickTabButton(int index);

@@ -5,10 +5,15 @@
 #include "ui/UiTemplate.h"
 
 LevelUpDialogController& LevelUpDialogBuilder::Show(engine::GameObject& parent) const {
-    auto& controller = UiTemplate::PlaceWith<LevelUpDialogController>("Prefabs/LevelUpDialog", parent);
+    auto& controller =
+        UiTemplate::PlaceKeeping<LevelUpDialogController>(TEMPLATE, parent, {GUIDED_CONTROLLER});
+    Configure(controller);
+    return controller;
+}
+
+void LevelUpDialogBuilder::Configure(LevelUpDialogController& controller) const {
     controller.SetBase(controller.GetGameObject());
     controller.SetTitle(mTitle);
     controller.SetKind({mTableViewKind});
     controller.SetDataAdapter({mDataAdapter});
-    return controller;
 }

@@ -20,6 +20,13 @@ public:
     void SetDataAdapter(std::shared_ptr<BaseDataAdapter> adapter) { mDataAdapter = std::move(adapter); }
 
     LevelUpDialogController& Show(engine::GameObject& parent) const;
+    // Hands the settings to a placed dialog: the ordinary one, or the tutorial's guided variant.
+    void Configure(LevelUpDialogController& controller) const;
+
+    // The template carries the guided tutorial variant beside the ordinary controller.
+    static constexpr const char* TEMPLATE = "Prefabs/LevelUpDialog";
+    static constexpr const char* CONTROLLER = "LevelUpDialogController";
+    static constexpr const char* GUIDED_CONTROLLER = "TutorialLevelUpDialogController";
 
 private:
     std::string mTitle;

@@ -50,6 +50,8 @@ private:
     void StartRun(int stepNum);
     void EndRun();
 
+protected:
+    // The guided tutorial variant narrows these to the one control of its step.
     engine::GameObject* mNoTouchPanel = nullptr;
     engine::GameObject* mButtonPanel1 = nullptr;
     engine::GameObject* mButtonPanel2 = nullptr;

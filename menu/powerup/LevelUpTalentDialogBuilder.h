@@ -9,4 +9,11 @@ class LevelUpTalentDialogController;
 class LevelUpTalentDialogBuilder {
 public:
     LevelUpTalentDialogController& Show(engine::GameObject& parent) const;
+    // Hands the title and the talents to a placed dialog: the ordinary one or its guided variant.
+    static void Configure(LevelUpTalentDialogController& controller);
+
+    // The template carries the guided tutorial variant beside the ordinary controller.
+    static constexpr const char* TEMPLATE = "Prefabs/LevelUpTalentDialog";
+    static constexpr const char* CONTROLLER = "LevelUpTalentDialogController";
+    static constexpr const char* GUIDED_CONTROLLER = "TutorialLevelUpTalentDialogController";
 };

@@ -43,6 +43,8 @@ private:
     void CommitAndSave(BaseData& item, int spentPoints);
     void EndRun();
 
+protected:
+    // The guided tutorial variant narrows these to the one control of its step.
     engine::GameObject* mNoTouchPanel = nullptr;
     engine::Button* mPositiveButton = nullptr;
     engine::Button* mTenButton = nullptr;

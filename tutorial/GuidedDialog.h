@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "tutorial/TutorialGuide.h"
+
+namespace engine {
+class GameObject;
+}
+
+// What every guided tutorial dialog adds to its ordinary dialog: one pointing hint that moves from
+// control to control, the moment the step's action is done, and the step's completion action, run
+// once when the dialog closes after that moment. It runs on the dialog's own close only: a scene
+// torn down with the dialog open completes nothing, so the step is simply offered again.
+class GuidedDialog {
+public:
+    using Action = std::function<void()>;
+
+    void SetAction(Action action) { mAction = std::move(action); }
+    bool IsFinishAble() const { return mIsFinishAble; }
+
+    void ShowOnePoint(engine::GameObject& root, float x, float y) { mHint.Show(root, x, y); }
+    // The hint's tip on the centre of `target`, one of the dialog's controls. Worked out from the
+    // laid-out dialog, so the hint follows the template wherever its controls sit.
+    void PointAt(engine::GameObject& root, const engine::GameObject& target);
+    // Where PointAt puts the tip for `target`, in the hint's coordinates under `root`.
+    static engine::Vector2 PositionOf(const engine::GameObject& root, const engine::GameObject& target);
+    void DismissOnePoint() { mHint.Dismiss(); }
+    OnePointPanelController* GetOnePoint() const { return mHint.Get(); }
+
+    // The step's action is done. The pending-reward flag is saved at once, so an app stop before
+    // the close still books the reward at the next start.
+    void MarkDoneAndSave();
+    // Done or undone without touching the preferences (the formation relies on the recruitment's flag).
+    void SetFinishAble(bool finishAble) { mIsFinishAble = finishAble; }
+
+    // The dialog's own close: the hint goes, and the completion action runs once if the step is done.
+    void OnClose();
+
+private:
+    TutorialHint mHint;
+    Action mAction;
+    bool mIsFinishAble = false;
+};
