@@ -411,8 +411,10 @@ namespace {
 TEST_F(BattleSceneTest, EveryShippedSceneAndTemplateLoads) {
     RegisterStartupComponents();
     for (const auto& problem : engine::AssetCheck::LoadEverything()) {
-        // Tutorial templates name classes of the library after this one.
+        // Tutorial templates, and the guided controllers beside some menu dialogs' own, name classes
+        // of the library after this one.
         if (problem.asset.find("Tutorial") != std::string::npos) continue;
+        if (problem.message.find("unknown component class \"Tutorial") != std::string::npos) continue;
         ADD_FAILURE() << problem.asset << ": " << problem.message;
     }
 }
