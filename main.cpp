@@ -15,6 +15,7 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
 #include "foundation/FadeManager.h"
+#include "menu/mainmenu/MainMenuInstall.h"
 
 #include <cstdio>
 #include <exception>
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
         RegisterStartupComponents();
         RegisterBattleComponents();
         InstallOnboarding();
+        InstallMainMenu();
         engine::Engine engine;
         engine::SceneManager::LoadScene(options.scene);
         if (!options.tourDir.empty()) {

@@ -1,5 +1,6 @@
 // The game's start-up from its first scene against the development game server on loopback.
 #include "app/startup/StartupComponents.h"
+#include "menu/mainmenu/MainMenuInstall.h"
 #include "data/MyDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -101,6 +102,7 @@ public:
         SceneSingleton<BlinkManager>::Reset();
         MyDatabase::Instance().CloseTables();
         RegisterStartupComponents();
+        InstallMainMenu();
         mEngine = std::make_unique<engine::Engine>();
         engine::SceneManager::LoadScene("First");
     }

@@ -41,6 +41,11 @@ std::string SilentWav() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The menu's controller lives in a later library than these tests: the start-up ends in a plain
+// scene under the menu's name.
+constexpr const char* MAIN_MENU_STAND_IN =
+    R"json({"objects": [{"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "components": [{"class": "Canvas", "properties": {"sortingOrder": 0}}, {"class": "Image", "properties": {"color": "#2f3b2a", "raycastTarget": false}}], "children": [{"name": "Panel", "rect": {"anchoredPosition": [0, 80], "sizeDelta": [620, 420]}, "components": [{"class": "Image", "properties": {"color": "#f7f0e1", "raycastTarget": false}}], "children": [{"name": "Bar", "rect": {"anchoredPosition": [0, 170], "sizeDelta": [620, 80]}, "components": [{"class": "Image", "properties": {"color": "#7a5230", "raycastTarget": false}}]}]}, {"name": "Title", "rect": {"anchoredPosition": [0, 250], "sizeDelta": [600, 70]}, "components": [{"class": "Text", "properties": {"text": "メインメニュー", "fontSize": 44, "color": "#fff6e0", "alignment": "MiddleCenter", "raycastTarget": false}}]}, {"name": "Message", "rect": {"anchoredPosition": [0, 60], "sizeDelta": [560, 260]}, "components": [{"class": "Text", "properties": {"text": "メインメニューは準備中です。\n\nメニュー画面は、\n今後の更新でここに追加されます。", "fontSize": 32, "color": "#3b2a1a", "alignment": "MiddleCenter", "raycastTarget": false, "lineSpacing": 1.25}}]}]}]})json";
+
 engine::NullAudioBackend& Null() { return dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Backend()); }
 
 } // namespace
@@ -65,6 +70,7 @@ void StartupFixture::SetUp() {
           "sound_disappearance", "sound_battle_000", "sound_battle_008", "sound_battle_009", "sound_heal_1",
           "sound_encounting", "sound_levelup"})
         Env().WriteAsset(std::string("Audios/") + name + ".wav", wav);
+    Env().WriteAsset("Scenes/MainMenu.json", MAIN_MENU_STAND_IN);
     // Back to the server's normal replies and a clean request log.
     Server().Admin("clear");
     ServeNotice(false);
