@@ -18,6 +18,9 @@
 #include "menu/mainmenu/MenuStateMember.h"
 #include "menu/mainmenu/MenuStateSkillChip.h"
 #include "menu/mainmenu/PendingDialog.h"
+#include "menu/powerup/CreateItemChipDialogBuilder.h"
+#include "model/growth/GetInfoAboutLevelUpItemChip.h"
+#include "model/items/ItemChipDataAdapter.h"
 #include "model/clock/TimeManager.h"
 #include "ui/SimpleDialogBuilder.h"
 
@@ -68,9 +71,15 @@ void MenuStateMain::OnClickMainMenuButton2(MainMenuCtr& parent) {
     parent.NextState(MenuStateSkillChip::Instance());
 }
 
-void MenuStateMain::OnClickMainMenuButton3(MainMenuCtr&) {
+void MenuStateMain::OnClickMainMenuButton3(MainMenuCtr& parent) {
+    static const GetInfoAboutLevelUpItemChip sRule;
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("CreateItemChipDialogBuilder", TextManager::Get(KEY::LABEL_MENU_ITEM_CHIP));
+    auto adapter = std::make_shared<ItemChipDataAdapter>();
+    adapter->SetIGetInfoAboutPowerUp(&sRule);
+    CreateItemChipDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(KEY::LABEL_MENU_ITEM_CHIP));
+    builder.SetDataAdapter(std::move(adapter));
+    builder.Show(parent.GetViewParent());
 }
 
 void MenuStateMain::OnClickMainMenuButton4(MainMenuCtr& parent) {
