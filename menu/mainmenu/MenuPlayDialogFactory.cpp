@@ -2,6 +2,8 @@
 
 #include "foundation/TextManager.h"
 #include "menu/mainmenu/PendingDialog.h"
+#include "menu/ownership/AllSellDialogBuilder.h"
+#include "menu/ownership/InventoryDialogBuilder.h"
 #include "menu/powerup/LevelUpTalentDialogBuilder.h"
 #include "menu/status/StatusDialogBuilder.h"
 #include "model/items/BaseDataAdapter.h"
@@ -19,9 +21,12 @@ void MenuPlayDialogFactory::ShowLevelUpTalentDialog(engine::GameObject& parent) 
     LevelUpTalentDialogBuilder().Show(parent);
 }
 
-void MenuPlayDialogFactory::ShowInventoryDialog(engine::GameObject&, const std::string& title,
-                                                std::vector<std::unique_ptr<BaseDataAdapter>>) {
-    ShowPendingDialog("InventoryDialogBuilder", title);
+void MenuPlayDialogFactory::ShowInventoryDialog(engine::GameObject& parent, const std::string& title,
+                                                std::vector<std::unique_ptr<BaseDataAdapter>> adapters) {
+    InventoryDialogBuilder builder;
+    builder.SetTitle(title);
+    builder.SetDataAdapter(std::move(adapters));
+    builder.Show(parent);
 }
 
 void MenuPlayDialogFactory::ShowSlotSetDialog(engine::GameObject&, const std::string& title,
@@ -30,6 +35,8 @@ void MenuPlayDialogFactory::ShowSlotSetDialog(engine::GameObject&, const std::st
     ShowPendingDialog("SlotSetDialogBuilder", title);
 }
 
-void MenuPlayDialogFactory::ShowAllSellDialog(engine::GameObject&, const std::string& title) {
-    ShowPendingDialog("AllSellDialogBuilder", title);
+void MenuPlayDialogFactory::ShowAllSellDialog(engine::GameObject& parent, const std::string& title) {
+    AllSellDialogBuilder builder;
+    builder.SetTitle(title);
+    builder.Show(parent);
 }
