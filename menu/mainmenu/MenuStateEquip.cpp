@@ -58,9 +58,9 @@ void MenuStateEquip::OnClickMainMenuButton2(MainMenuCtr& parent) {
                 MenuDialogKind::EQUIP, WithRule(Adapter(), sLevelUpRule));
 }
 
-void MenuStateEquip::OnClickMainMenuButton3(MainMenuCtr&) {
+void MenuStateEquip::OnClickMainMenuButton3(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("GradeUpDialogBuilder", Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_EQUIP));
+    ShowGradeUp(parent.GetViewParent(), Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_EQUIP), Adapter());
 }
 
 void MenuStateEquip::OnClickMainMenuButton4(MainMenuCtr&) {

@@ -61,9 +61,9 @@ void MenuStateMember::OnClickMainMenuButton4(MainMenuCtr& parent) {
                 MenuDialogKind::MEMBER, WithRule(Adapter(), sLevelUpRule));
 }
 
-void MenuStateMember::OnClickMainMenuButton5(MainMenuCtr&) {
+void MenuStateMember::OnClickMainMenuButton5(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("GradeUpDialogBuilder", Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_MEMBER));
+    ShowGradeUp(parent.GetViewParent(), Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_MEMBER), Adapter());
 }
 
 // The panel hides a sixth button.

@@ -1,5 +1,6 @@
 #include "menu/mainmenu/MenuStatePowerUp.h"
 
+#include "menu/powerup/GradeUpDialogBuilder.h"
 #include "menu/powerup/LevelUpDialogBuilder.h"
 #include "menu/powerup/RankUpDialogBuilder.h"
 #include "model/items/BaseDataAdapter.h"
@@ -21,6 +22,13 @@ void ShowLevelUp(engine::GameObject& parent, std::string title, MenuDialogKind k
     LevelUpDialogBuilder builder;
     builder.SetTitle(std::move(title));
     builder.SetKind(kind);
+    builder.SetDataAdapter(std::move(adapter));
+    builder.Show(parent);
+}
+
+void ShowGradeUp(engine::GameObject& parent, std::string title, std::shared_ptr<BaseDataAdapter> adapter) {
+    GradeUpDialogBuilder builder;
+    builder.SetTitle(std::move(title));
     builder.SetDataAdapter(std::move(adapter));
     builder.Show(parent);
 }

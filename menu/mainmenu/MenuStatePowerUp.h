@@ -24,6 +24,7 @@ std::shared_ptr<BaseDataAdapter> WithRule(std::shared_ptr<BaseDataAdapter> adapt
 
 void ShowLevelUp(engine::GameObject& parent, std::string title, MenuDialogKind kind,
                  std::shared_ptr<BaseDataAdapter> adapter);
+void ShowGradeUp(engine::GameObject& parent, std::string title, std::shared_ptr<BaseDataAdapter> adapter);
 void ShowRankUp(engine::GameObject& parent, std::string title, MenuDialogKind kind,
                 std::shared_ptr<BaseDataAdapter> adapter);
 

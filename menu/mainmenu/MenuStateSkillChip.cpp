@@ -63,9 +63,9 @@ void MenuStateSkillChip::OnClickMainMenuButton3(MainMenuCtr& parent) {
                 MenuDialogKind::SKILL_CHIP, WithRule(Adapter(), sLevelUpRule));
 }
 
-void MenuStateSkillChip::OnClickMainMenuButton4(MainMenuCtr&) {
+void MenuStateSkillChip::OnClickMainMenuButton4(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("GradeUpDialogBuilder", Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_SKILL));
+    ShowGradeUp(parent.GetViewParent(), Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_SKILL), Adapter());
 }
 
 void MenuStateSkillChip::OnClickMainMenuButton5(MainMenuCtr&) {

@@ -1,5 +1,6 @@
 // The game from its first scene into the main menu against the development server, then every
 // state and every dialog the menu opens, each saved as a screenshot for a look.
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -100,24 +101,33 @@ TEST_F(MainMenuTour, FromTheFirstSceneIntoTheMenuAndThroughEveryState) {
         int topButton;
         const char* name;
         std::vector<int> dialogs; // the sub panel's buttons that open a dialog of the game
-    } subPanels[] = {{1, "equip", {1, 2, 6}}, {2, "skillchip", {1, 2, 3}}, {4, "member", {3, 4}}};
+    } subPanels[] = {{1, "equip", {1, 2, 3, 6}}, {2, "skillchip", {1, 2, 3, 4}}, {4, "member", {3, 4, 5}}};
     int index = 7;
+    const auto next = [&index](const std::string& name) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d-", index++);
+        return number + name;
+    };
     for (const auto& sub : subPanels) {
         TapButton("Panel1/Button" + std::to_string(sub.topButton));
-        Shoot(std::string(index < 10 ? "0" : "") + std::to_string(index++) + "-" + sub.name);
+        Shoot(next(sub.name));
         for (int button : sub.dialogs) {
             TapButton("Panel2/Button" + std::to_string(button));
-            ShootDialog(std::to_string(index++) + "-" + sub.name + "-" + std::to_string(button));
+            ShootDialog(next(sub.name + std::string("-") + std::to_string(button)));
         }
         TapButton("BackButton");
     }
     // The shared footer's dialogs and the exit question.
     UiHarness::TapText("ステータス");
-    ShootDialog(std::to_string(index++) + "-status");
+    ShootDialog(next("status"));
     UiHarness::TapText("才能");
-    ShootDialog(std::to_string(index++) + "-talent");
+    ShootDialog(next("talent"));
+    UiHarness::TapText("アイテム");
+    ShootDialog(next("inventory"));
+    UiHarness::TapText("一括売却");
+    ShootDialog(next("all-sell"));
     menu->OnClickExitButton();
-    ShootDialog(std::to_string(index++) + "-exit");
+    ShootDialog(next("exit"));
     EXPECT_EQ(ExceptionCount(), 0);
 }
 

@@ -50,20 +50,20 @@ TEST_F(MenuStatesTest, EachPanelButtonOpensItsDialogAndBackReturnsToTheTop) {
         {&MenuStateMain::Instance(), 6, "ShopSelectDialogBuilder"},
         {&MenuStateEquip::Instance(), 1, "RankUpDialog"},
         {&MenuStateEquip::Instance(), 2, "LevelUpDialog"},
-        {&MenuStateEquip::Instance(), 3, "GradeUpDialogBuilder"},
+        {&MenuStateEquip::Instance(), 3, "GradeUpDialog"},
         {&MenuStateEquip::Instance(), 4, "OptionChangeDialogBuilder"},
         {&MenuStateEquip::Instance(), 5, "CustomizeDialogBuilder"},
         {&MenuStateEquip::Instance(), 6, "SimpleDialog"},
         {&MenuStateSkillChip::Instance(), 1, "CreateSkillChipDialog"},
         {&MenuStateSkillChip::Instance(), 2, "RankUpDialog"},
         {&MenuStateSkillChip::Instance(), 3, "LevelUpDialog"},
-        {&MenuStateSkillChip::Instance(), 4, "GradeUpDialogBuilder"},
+        {&MenuStateSkillChip::Instance(), 4, "GradeUpDialog"},
         {&MenuStateSkillChip::Instance(), 5, "CustomizeDialogBuilder"},
         {&MenuStateMember::Instance(), 1, "MemberEmploymentDialogBuilder"},
         {&MenuStateMember::Instance(), 2, "MemberFormationDialogBuilder"},
         {&MenuStateMember::Instance(), 3, "RankUpDialog"},
         {&MenuStateMember::Instance(), 4, "LevelUpDialog"},
-        {&MenuStateMember::Instance(), 5, "GradeUpDialogBuilder"},
+        {&MenuStateMember::Instance(), 5, "GradeUpDialog"},
     };
     MainMenuCtr& menu = OpenMenu();
     for (const Case& c : cases) {
