@@ -1,5 +1,6 @@
 #include "app/onboarding/OnboardingInstall.h"
 #include "app/startup/StartupComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "battle/BattleComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
                                    : std::filesystem::path(options.settings));
         RegisterStartupComponents();
         RegisterBattleComponents();
+        RegisterTutorialComponents();
         InstallOnboarding();
         InstallMainMenu();
         engine::Engine engine;

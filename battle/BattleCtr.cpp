@@ -267,7 +267,7 @@ std::unique_ptr<BattleCtr::AbstractBattleState> BattleCtr::GetBattleState() {
 void BattleCtr::OnStart() {
     // Whatever paused the scene before (a pause left by a scene change), a battle runs at speed.
     engine::Time::SetTimeScale(1.0f);
-    if (!BattleHandOff::HasStage()) {
+    if (NeedsHandOff() && !BattleHandOff::HasStage()) {
         Log::E("BattleCtr: no stage or quest was handed over; back to the menu");
         BackMenu();
         return;
@@ -863,8 +863,8 @@ void BattleCtr::CheckItemChipUseable() {
         button->CheckUseable(held);
 }
 
+// The covers tell of silence and panic; a lock of every button (the tutorial's) is not one of them.
 void BattleCtr::SetAllSkillDisable(bool disable) {
-    ShowIf(mSkillBlockPanel, disable);
     const int mp = mPartyHandler ? mPartyHandler->GetNowMp() : 0;
     for (SkillButtonController* button : mSkillButtonList) {
         button->SetForceDisable(disable);
@@ -873,7 +873,6 @@ void BattleCtr::SetAllSkillDisable(bool disable) {
 }
 
 void BattleCtr::SetAllItemDisable(bool disable) {
-    ShowIf(mItemBlockPanel, disable);
     const std::vector<IdAndNumPair> held = FooterMaterialHolder::GetHaveMaterialList();
     for (ItemButtonController* button : mItemButtonList) {
         button->SetForceDisable(disable);

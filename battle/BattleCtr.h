@@ -258,6 +258,8 @@ public:
     static std::pair<int, int> HealAmounts(int specKind, const Decimal& specValue, const Status& status);
 
 protected:
+    // Whether the scene needs the menu's hand-off; the tutorial's battle brings its own stage.
+    virtual bool NeedsHandOff() const { return true; }
     // The kill's grants between the fight's stop and the mode's turn: victory heal, experience,
     // drops, the element save on every fifth floor, the item buttons' re-check.
     virtual void GrantKillRewards();

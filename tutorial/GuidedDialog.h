@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Math.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace engine {
@@ -21,11 +20,8 @@ public:
     bool IsFinishAble() const { return mIsFinishAble; }
 
     void ShowOnePoint(engine::GameObject& root, float x, float y) { mHint.Show(root, x, y); }
-    // The hint's tip on the centre of `target`, one of the dialog's controls. Worked out from the
-    // laid-out dialog, so the hint follows the template wherever its controls sit.
-    void PointAt(engine::GameObject& root, const engine::GameObject& target);
-    // Where PointAt puts the tip for `target`, in the hint's coordinates under `root`.
-    static engine::Vector2 PositionOf(const engine::GameObject& root, const engine::GameObject& target);
+    // The hint's tip on the centre of `target`, one of the dialog's controls.
+    void PointAt(engine::GameObject& root, const engine::GameObject& target) { mHint.PointAt(root, target); }
     void DismissOnePoint() { mHint.Dismiss(); }
     OnePointPanelController* GetOnePoint() const { return mHint.Get(); }
 

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialGuide.h"
 
+#include "engine/core/GameObject.h"
 #include "ui/OnePointPanelBuilder.h"
 #include "ui/OnePointPanelController.h"
 #include "ui/SerifDataLoader.h"
@@ -19,4 +20,17 @@ void TutorialHint::Show(engine::GameObject& parent, float x, float y) {
 void TutorialHint::Dismiss() {
     if (OnePointPanelController* hint = mController.Get()) hint->Dismiss();
     mController.Reset();
+}
+
+engine::Vector2 TutorialHint::PositionOf(const engine::GameObject& parent, const engine::GameObject& target) {
+    // The hint fills its parent and measures from the parent's centre.
+    const auto box = target.Rect().GetWorldCorners();
+    const engine::Vector2 centre = parent.Rect().WorldToLocal((box[0] + box[2]) * 0.5f);
+    const auto local = parent.Rect().GetLocalCorners();
+    return centre - (local[0] + local[2]) * 0.5f;
+}
+
+void TutorialHint::PointAt(engine::GameObject& parent, const engine::GameObject& target) {
+    const engine::Vector2 at = PositionOf(parent, target);
+    Show(parent, at.x, at.y);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -28,9 +29,15 @@ class TutorialHint {
 public:
     // Removes the hint shown before, so an owner never leaves two marks on screen.
     void Show(engine::GameObject& parent, float x, float y);
+    // The hint's tip on the centre of `target`, worked out from the laid-out screen, so the hint
+    // follows the layout wherever the control sits. The hint fills `parent`.
+    void PointAt(engine::GameObject& parent, const engine::GameObject& target);
     void Dismiss();
     bool IsShown() const { return mController.IsAlive(); }
     OnePointPanelController* Get() const { return mController.Get(); }
+
+    // Where PointAt puts the tip for `target`, in the coordinates of a hint under `parent`.
+    static engine::Vector2 PositionOf(const engine::GameObject& parent, const engine::GameObject& target);
 
 private:
     engine::Ref<OnePointPanelController> mController;

@@ -23,6 +23,7 @@
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
 #include "tests/menu/base/PlayBaseFixture.h"
+#include "tests/tutorial/TutorialHintProbe.h"
 #include "tutorial/TutorialLevelUpDialogBuilder.h"
 #include "tutorial/TutorialLevelUpDialogController.h"
 #include "tutorial/TutorialLevelUpTalentDialogBuilder.h"
@@ -30,6 +31,8 @@
 #include "ui/OnePointPanelController.h"
 
 namespace {
+
+using tutorialtest::PointsAt;
 
 struct Hint {
     float x = 0.0f;
@@ -45,16 +48,6 @@ std::ostream& operator<<(std::ostream& out, const std::optional<Hint>& hint) {
 std::optional<Hint> HintOf(const OnePointPanelController* hint) {
     if (hint == nullptr) return std::nullopt;
     return Hint{hint->GetPosition().x, hint->GetPosition().y};
-}
-
-// The hint's tip at rest lies on `target`.
-bool PointsAt(const OnePointPanelController* hint, const engine::GameObject* target) {
-    if (hint == nullptr || target == nullptr) return false;
-    const engine::RectTransform& rect = hint->GetGameObject().Rect();
-    const auto local = rect.GetLocalCorners();
-    const engine::Vector2 tip =
-        rect.GetLocalToWorld().Apply((local[0] + local[2]) * 0.5f + hint->GetPosition());
-    return target->Rect().ContainsWorldPoint(tip);
 }
 
 void CollectHints(engine::GameObject& object, std::vector<OnePointPanelController*>& out) {
