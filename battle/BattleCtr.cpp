@@ -931,8 +931,10 @@ void BattleCtr::PartyActorEventHandler::OnChangedMp(int now, int max, bool check
 void BattleCtr::PartyActorEventHandler::OnAddState(const BuffInfo& buff) {
     if (buff.GetAddStateId() == StatusManager::STATE_ID_SILENT) {
         mIsSilent = true;
+        ShowIf(mParent->mSkillBlockPanel, true);
         mParent->SetAllSkillDisable(true);
     } else if (buff.GetAddStateId() == StatusManager::STATE_ID_PANIC) {
+        ShowIf(mParent->mItemBlockPanel, true);
         mParent->SetAllItemDisable(true);
     }
 }
@@ -940,8 +942,10 @@ void BattleCtr::PartyActorEventHandler::OnAddState(const BuffInfo& buff) {
 void BattleCtr::PartyActorEventHandler::OnRemoveState(const BuffInfo& buff) {
     if (buff.GetAddStateId() == StatusManager::STATE_ID_SILENT) {
         mIsSilent = false;
+        ShowIf(mParent->mSkillBlockPanel, false);
         mParent->SetAllSkillDisable(false);
     } else if (buff.GetAddStateId() == StatusManager::STATE_ID_PANIC) {
+        ShowIf(mParent->mItemBlockPanel, false);
         mParent->SetAllItemDisable(false);
     }
 }
