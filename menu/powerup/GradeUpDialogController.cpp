@@ -278,13 +278,11 @@ void GradeUpDialogController::OnClickPowerUpButton() {
     }
     const int gain = GradeValueGain(mUseSpecialItem, MyRandom::Get(100));
     const int baseId = base.ItemId();
-    const int specialBefore = special != nullptr ? static_cast<int>(special->num) : 0;
     int newId = baseId;
     try {
         DbTransaction scope;
         if (special != nullptr) {
-            special->num -= NEED_MATERIAL_NUM;
-            special->isUpdate = true;
+            special->Draw(NEED_MATERIAL_NUM);
             stock.Update(*special);
         }
         mAdapter->UpdateItemGrade(base, base.Grade() + 1, base.GradeValue() + gain);
@@ -293,11 +291,7 @@ void GradeUpDialogController::OnClickPowerUpButton() {
     } catch (...) {
         // Nothing was written: the special item's count, both items and the character's status
         // (told of the changes inside the transaction) are read back as stored.
-        if (special != nullptr) {
-            special->num = specialBefore;
-            special->isUpdate = false;
-        }
-        stock.InitCache();
+        stock.ReloadCache();
         SetItem1(ReadAgain(base.MasterId(), baseId));
         if (mSelectedItem2 != nullptr)
             SetItem2(ReadAgain(mSelectedItem2->MasterId(), mSelectedItem2->ItemId()));

@@ -79,7 +79,7 @@ void CommitTogether(const std::function<void()>& write, const std::function<void
         write();
         scope.Commit();
     } catch (...) {
-        MyDatabase::Require<ExpandableItemTransactionTable>().InitCache();
+        MyDatabase::Require<ExpandableItemTransactionTable>().ReloadCache();
         relist();
         throw;
     }

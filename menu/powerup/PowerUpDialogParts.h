@@ -34,7 +34,8 @@ void ShowMemberSkill(BaseData& item, engine::GameObject& parent);
 void ShowHelp(TextManager::KEY title, TextManager::KEY message, engine::GameObject& parent);
 
 // Runs `write` (the drawn stock through CommitPowerUp and the item's own writes) in one database
-// transaction. When it fails, both are rolled back, the cached stock is read again and `relist`
+// transaction. When it fails, both are rolled back, the cached stock is read again (its unwritten
+// draws dropped) and `relist`
 // runs (the listed items still hold their unwritten change) before the error goes on.
 void CommitTogether(const std::function<void()>& write, const std::function<void()>& relist);
 

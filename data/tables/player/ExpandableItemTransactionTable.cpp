@@ -49,6 +49,20 @@ void ExpandableItemTransactionTable::InitCache() {
     if (IsCacheLoaded()) {
         SaveCache();
     }
+    LoadCache();
+}
+
+void ExpandableItemTransactionTable::ReloadCache() {
+    mDictionary.clear();
+    LoadCache();
+    if (!mIsMarge) {
+        for (const auto& [itemId, record] : mDictionary) {
+            Tell(*record);
+        }
+    }
+}
+
+void ExpandableItemTransactionTable::LoadCache() {
     DataTable table = mDb.ExecuteQuery(
         JoinedSelect() +
             " WHERE ExpandableItemMaster.kind = ? ORDER BY ExpandableItemTransaction.itemId ASC;",

@@ -39,6 +39,10 @@ public:
     // Loads every kind-1 row into the cache. A cache loaded before is saved first, so no marked
     // change is dropped; records held by callers are replaced by fresh ones for later lookups.
     void InitCache();
+    // After a rolled-back transaction: drops every change not in the database (marks included,
+    // so nothing spent in the failed operation is written later) and reads the cache again; the
+    // sink hears the element materials' stored counts, so the footer shows what is stored.
+    void ReloadCache();
     bool IsCacheLoaded() const { return !mDictionary.empty(); }
     // Writes the marked cached records (every cached record in merge mode), ascending by item id,
     // in as few statements as the batch size allows. The element materials among them are told
@@ -75,6 +79,7 @@ private:
     struct MargeSource {};
     ExpandableItemTransactionTable(SqliteDatabase& db, MargeSource);
 
+    void LoadCache();
     void Write(const std::vector<ExpandableItemTransactionData*>& records);
     void Tell(const ExpandableItemTransactionData& data);
 

@@ -301,6 +301,25 @@ TEST_F(LevelUpDialogTest, AFailedItemWriteLeavesTheStockUnspent) {
     EXPECT_EQ(StoredLevel(), std::make_pair(0, 0));
 }
 
+TEST_F(LevelUpDialogTest, ARefusedStockWriteSpendsNothingLater) {
+    Show();
+    SelectFirstRow();
+    // The stock's own write fails: the drawn counts stay marked in the cache, and a later save of
+    // the cache must not write them without the level.
+    MyDatabase::Instance().GetDb()->ExecuteNonQuery(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ExpandableItemTransaction BEGIN SELECT RAISE(ABORT, "
+        "'refused'); "
+        "END;");
+    mScript->Push(0);
+    EXPECT_ANY_THROW(mDialog->OnClickPowerUpButton());
+    MyDatabase::Instance().GetDb()->ExecuteNonQuery("DROP TRIGGER refuse;");
+    EXPECT_EQ(BaseData::GetStockNum(STONE), 100);
+    Stock().SaveCache();
+    EXPECT_EQ(StoredNum(STONE), 100);
+    EXPECT_EQ(StoredNum(FIRE), 100);
+    EXPECT_EQ(StoredLevel(), std::make_pair(0, 0));
+}
+
 TEST_F(LevelUpDialogTest, OptionButtonFollowsTheKind) {
     Show(MenuDialogKind::EQUIP);
     SelectFirstRow();

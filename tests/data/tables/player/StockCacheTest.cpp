@@ -180,6 +180,28 @@ TEST_F(StockCacheTest, InitCacheAgainSavesMarkedChangesFirst) {
     EXPECT_EQ(mTable.GetRecord(106)->GetNum(), 15);
 }
 
+TEST_F(StockCacheTest, ReloadCacheDropsUnwrittenChangesAndTellsTheStoredCounts) {
+    mTable.InitCache();
+    std::shared_ptr<ExpandableItemTransactionData> spent = mTable.GetRecord(101);
+    spent->Draw(5);
+    mTable.GetRecord(100)->Add(3);
+    Heard heard;
+    heard.test = this;
+    mTable.SetMaterialSink(&heard);
+    mTable.ReloadCache();
+    EXPECT_EQ(mTable.GetRecord(101)->GetNum(), 20);
+    EXPECT_FALSE(mTable.GetRecord(101)->isUpdate);
+    EXPECT_NE(mTable.GetRecord(101), spent);
+    EXPECT_EQ(heard.news, (std::vector<std::pair<int, int64_t>>{
+                              {101, 20}, {102, 20}, {103, 20}, {104, 20}, {105, 20}, {106, 20}}));
+    // Nothing of the dropped changes reaches the database later.
+    mTable.SaveCache();
+    mTable.InitCache();
+    EXPECT_EQ(Stored(101), 20);
+    EXPECT_EQ(Stored(100), 20);
+    mTable.SetMaterialSink(nullptr);
+}
+
 TEST_F(StockCacheTest, MergeWritesEveryOldRowSilently) {
     TempDir oldDir;
     std::filesystem::path oldPath = oldDir.EmptyDatabase("old.db");
