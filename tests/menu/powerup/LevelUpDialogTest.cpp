@@ -372,6 +372,13 @@ TEST_F(LevelUpDialogTest, Look) {
     SelectFirstRow();
     StepFrames(10);
     Screenshot("LevelUpDialog");
+    mDialog->Dismiss();
+    StepFrames(1);
+    // A skill chip's after-step line joins its effect and its cost.
+    Show(MenuDialogKind::SKILL_CHIP);
+    SelectFirstRow();
+    StepFrames(10);
+    Screenshot("LevelUpDialogSkillChip");
     EXPECT_EQ(ExceptionCount(), 0);
 }
 
