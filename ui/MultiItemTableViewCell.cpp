@@ -69,6 +69,10 @@ int MultiItemTableViewCell::ClassText(int clsNum) {
     return static_cast<int>(std::ceil(static_cast<float>(clsNum) / 3.0f));
 }
 
+bool MultiItemTableViewCell::IsItemIconShown() const {
+    return mItemIcon != nullptr && mItemIcon->GetGameObject().IsActiveSelf();
+}
+
 void MultiItemTableViewCell::HideBadges() {
     SetShown(mRareIcon, false);
     SetShown(mClsIcon, false);

@@ -34,6 +34,8 @@ public:
     // An equipment's class as shown: cls / 3 rounded up.
     static int ClassText(int clsNum);
 
+    bool IsItemIconShown() const;
+
     // How many times a picture was set (icons and badges), to check that unchanged rows cost nothing.
     int GetPictureLoads() const { return mPictureLoads; }
 

@@ -16,6 +16,14 @@
 
 ENGINE_REGISTER_COMPONENT(TabTableAndViewLayout);
 
+namespace {
+
+// A master entry not owned yet (a chip to create) has no row of its own but is still a thing with a
+// picture; only an entry without either id is an empty place.
+int RowIdOf(const BaseData& item) { return item.ItemId() != 0 ? item.ItemId() : item.MasterId(); }
+
+} // namespace
+
 void TabTableAndViewLayout::Bind(engine::Binder& binder) {
     AbstractTabButtonLayout::Bind(binder);
     binder.Ref("tableView", mTableView);
@@ -124,7 +132,7 @@ void TabTableAndViewLayout::SetTableViewContents(int tabIndex) {
     for (std::size_t i = 0; i < mBaseDataList.size(); ++i) {
         const BaseData& item = *mBaseDataList[i];
         const int index = static_cast<int>(i);
-        AddTableItemData(mTableViewKind, item.ItemId(), item.IconId(), item.HaveNum(), item.RareRank(),
+        AddTableItemData(mTableViewKind, RowIdOf(item), item.IconId(), item.HaveNum(), item.RareRank(),
                          item.ItemClass(), item.ItemNameForList(), item.Info1(), item.Info2(), item.Info3(),
                          item.Info4(), LockFlgManager::IsLockItem(item.LockFlg()),
                          [this, index] { OnClickTableViewItem(index); });
@@ -185,7 +193,7 @@ void TabTableAndViewLayout::FollowItem(MultiItemTableData& row, const BaseData& 
 
 void TabTableAndViewLayout::UpdateLayout(BaseData& item) {
     MultiItemTableData& row = GetSelectedTableItemData();
-    row.mItemId = item.ItemId();
+    row.mItemId = RowIdOf(item);
     FollowItem(row, item);
     UpdateTableContents();
     ViewLayout().SetView(item);
@@ -193,7 +201,7 @@ void TabTableAndViewLayout::UpdateLayout(BaseData& item) {
 }
 
 void TabTableAndViewLayout::FindAndUpdateListItem(BaseData& item) {
-    const int id = item.ItemId();
+    const int id = RowIdOf(item);
     for (MultiItemTableData& row : GetTableItemDataList()) {
         if (row.mItemId != id) continue;
         FollowItem(row, item);

@@ -11,6 +11,7 @@
 #include "foundation/TextManager.h"
 #include "menu/layouts/TabTableAndViewLayout.h"
 #include "menu/powerup/CreateSkillChipDialogBuilder.h"
+#include "ui/MultiItemTableViewCell.h"
 #include "menu/powerup/CreateSkillChipDialogController.h"
 #include "model/growth/GetInfoAboutCreateSkillChip.h"
 #include "model/items/BaseData.h"
@@ -83,6 +84,19 @@ TEST_F(CreateSkillChipDialogTest, EachCreationSpendsThePricesAndAddsAChip) {
     EXPECT_EQ(mDialog->GetGameObject().Find("Toast")->Find("Text")->GetComponent<engine::Text>()->GetText(),
               "成功したよ！");
     EXPECT_EQ(ExceptionCount(), 0);
+}
+
+// A chip not owned yet has no row id of its own; its row still shows the chip's picture.
+TEST_F(CreateSkillChipDialogTest, AChipToCreateIsListedWithItsPicture) {
+    Show(10);
+    const std::vector<MultiItemTableData>& rows = mDialog->GetLayout(0).GetTableItemDataList();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().mItemId, SLASH);
+    int shownIcons = 0;
+    for (MultiItemTableViewCell* cell :
+         mDialog->GetGameObject().GetComponentsInChildren<MultiItemTableViewCell>())
+        shownIcons += cell->GetGameObject().IsActiveInHierarchy() && cell->IsItemIconShown() ? 1 : 0;
+    EXPECT_GE(shownIcons, 1);
 }
 
 TEST_F(CreateSkillChipDialogTest, CreationNeedsThePlayerLevelAndEveryMaterial) {
