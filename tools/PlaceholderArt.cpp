@@ -313,6 +313,24 @@ Picture RarityBadge(int rank) {
     return p;
 }
 
+// The mark of a finished tutorial quest: a green disc with a dark rim and a white tick.
+Picture DoneMark() {
+    constexpr int SIZE = 64;
+    Picture p(SIZE, SIZE);
+    p.Ellipse(32, 32, 31, 31, 0x1f4a22ffu);
+    p.Ellipse(32, 32, 28, 28, 0x3fae4affu);
+    // The tick: a short stroke down to the right, then a long one up to the right.
+    auto segment = [&p](float x0, float y0, float x1, float y1) {
+        for (int i = 0; i <= 64; ++i) {
+            const float t = static_cast<float>(i) / 64.0f;
+            p.Ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 4.5f, 4.5f, 0xffffffffu);
+        }
+    };
+    segment(17, 33, 28, 44);
+    segment(28, 44, 48, 21);
+    return p;
+}
+
 // The pointing hint's mark: an arrow along the diagonal whose tip is the picture's top-left
 // corner, pale yellow with a dark rim.
 Picture Pointer() {
@@ -440,6 +458,8 @@ int main(int argc, char** argv) {
                 GameDataBuilder::WriteIfChanged(file, Encode(RarityBadge(std::atoi(path.c_str() + 22))));
             } else if (path.rfind("Sprites/Image/Dungeon/Background/", 0) == 0) {
                 GameDataBuilder::WriteIfChanged(file, Encode(Backdrop(path, 180, 320)));
+            } else if (path == "Sprites/Icon/Npc/99999") {
+                GameDataBuilder::WriteIfChanged(file, Encode(DoneMark()));
             } else if (path.rfind("Sprites/Image/Dungeon/Thumb/", 0) == 0) {
                 GameDataBuilder::WriteIfChanged(file, Encode(Placeholder(path, 128, 96)));
             } else {

@@ -2,6 +2,8 @@
 
 #include "battle/BattleCtrSelecter.h"
 #include "engine/core/GameObject.h"
+#include "menu/mainmenu/MainMenuCtr.h"
+#include "tutorial/TutorialAllMenuStateMain.h"
 #include "tutorial/TutorialBattleCtr.h"
 
 void RegisterTutorialComponents() {
@@ -11,4 +13,6 @@ void RegisterTutorialComponents() {
             BattleCtrSelecter::CopyWiring(wiring, ctr);
             return ctr;
         });
+    // While the tutorial runs, the main menu opens in its hub.
+    MainMenuCtr::SetTutorialFirstState(&TutorialAllMenuStateMain::Instance());
 }

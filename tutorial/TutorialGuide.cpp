@@ -17,6 +17,13 @@ void TutorialHint::Show(engine::GameObject& parent, float x, float y) {
     mController = OnePointPanelBuilder().Show(parent, x, y);
 }
 
+void TutorialHint::ShowAtCanvas(engine::GameObject& parent, float x, float y) {
+    // The hint's panel covers the parent and anchors its mark at the centre.
+    const auto corners = parent.Rect().GetWorldCorners();
+    const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    Show(parent, x - centre.x, y - centre.y);
+}
+
 void TutorialHint::Dismiss() {
     if (OnePointPanelController* hint = mController.Get()) hint->Dismiss();
     mController.Reset();

@@ -27,11 +27,16 @@ public:
 // with it; removing a hint that is not shown does nothing.
 class TutorialHint {
 public:
-    // Removes the hint shown before, so an owner never leaves two marks on screen.
+    // Shows the hint under `parent` with its mark at (x, y) from the parent's centre (the hint
+    // template's anchor). Removes the hint shown before, so an owner never leaves two marks on screen.
     void Show(engine::GameObject& parent, float x, float y);
     // The hint's tip on the centre of `target`, worked out from the laid-out screen, so the hint
     // follows the layout wherever the control sits. The hint fills `parent`.
     void PointAt(engine::GameObject& parent, const engine::GameObject& target);
+    // The same with (x, y) a point of the screen, in layout units from its bottom-left corner: the
+    // menu's hints are placed by the controls they point at, wherever the parent's rect lies (a
+    // dialog's backdrop reaches past the screen).
+    void ShowAtCanvas(engine::GameObject& parent, float x, float y);
     void Dismiss();
     bool IsShown() const { return mController.IsAlive(); }
     OnePointPanelController* Get() const { return mController.Get(); }

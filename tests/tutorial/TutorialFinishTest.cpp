@@ -7,6 +7,7 @@
 #include "foundation/LoadingCtr.h"
 #include "foundation/SceneSingleton.h"
 #include "foundation/TextManager.h"
+#include "tests/app/AppScreenshot.h"
 #include "tests/tutorial/TutorialFixture.h"
 #include "ui/SerifDataLoader.h"
 
@@ -30,13 +31,6 @@ protected:
     static std::string Text(TextManager::KEY key) { return TextManager::Get(key); }
     static bool Shown(const std::string& text) { return engine::UiHarness::FindByText(text) != nullptr; }
 };
-
-std::vector<std::string> ShownLines(const char* script) {
-    std::vector<std::string> lines;
-    for (const SerifData& line : SerifDataLoader::Load(script))
-        if (line.side != SerifData::SIDE_MARKER) lines.push_back(line.text);
-    return lines;
-}
 
 TEST_F(TutorialFinishTest, WritesStaminaAndTheClockDateBeforeTheTalkThenFourNoticesAndAStraightReload) {
     using KEY = TextManager::KEY;
@@ -77,6 +71,7 @@ TEST_F(TutorialFinishTest, WritesStaminaAndTheClockDateBeforeTheTalkThenFourNoti
         }
         EXPECT_EQ(StoredStock(), expected) << "the bonus comes with the second notice's button";
         StepFrames(30);
+        if (n == 1) apptest::Screenshot("TutorialFinish_notice2");
         TapText(Text(KEY::LABEL_OK));
         EXPECT_FALSE(Shown(Text(notices[n].title)));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,14 +23,26 @@ namespace tutorialtest {
 
 using playbasetest::TestPlayCtr;
 
-// The play-scene fixture with a new player's stock: a row for every item a tutorial reward
-// grants (power-up items 1 to 11, the gold coin and the six element materials).
-class TutorialTest : public playbasetest::PlayBaseTest {
+std::string TalkLineOf(engine::GameObject* panel);
+
+// A play-scene fixture (Base) with a new player's stock: a row for every item a tutorial reward
+// grants (power-up items 1 to 11, the gold coin and the six element materials), the tutorial
+// unfinished, and the sounds the tutorial plays.
+template <class Base>
+class TutorialFixture : public Base {
 protected:
+    using Base::Db;
+    using Base::Env;
+    using Base::Insert;
+    using Base::SetStock;
+    using Base::Sounds;
+    using Base::Step;
+    using Base::StepFrames;
+
     static constexpr int64_t START_COUNT = 7;
 
     void SetUp() override {
-        PlayBaseTest::SetUp();
+        Base::SetUp();
         // Power-up items and element materials are kind 1, which the stock keeps in its cache.
         for (int id = 1; id <= 11; ++id)
             AddStockItem(id, 1);
@@ -37,7 +50,7 @@ protected:
         for (int i = 0; i < 6; ++i)
             AddStockItem(Define::DB_EX_ITEM_ID_FIRE + i, 1);
         FooterMaterialHolder::Init();
-        SetTutorialFinishDate("");
+        Base::SetTutorialFinishDate("");
 
         engine::WavData clip;
         clip.sampleRate = 8000;
@@ -53,12 +66,29 @@ protected:
         AudioManager::PresetSoundClip(names);
     }
 
+    // Where the scene shows its dialogs and talks.
+    virtual engine::GameObject& ViewParent() = 0;
     // The talk panel under the scene's view parent, or nullptr.
-    engine::GameObject* TalkPanel() const { return mCtr->GetViewParent().Find("TutorialPanel"); }
+    engine::GameObject* TalkPanel() { return ViewParent().Find("TutorialPanel"); }
     // The text of the talk's current line, "" before the first line.
-    std::string TalkLine() const;
+    std::string TalkLine() { return TalkLineOf(TalkPanel()); }
     // Waits for the talk under the view parent and taps it through to its end; the lines read.
-    std::vector<std::string> FinishTalk();
+    std::vector<std::string> FinishTalk() {
+        std::vector<std::string> lines;
+        for (int guard = 0; guard < 200 && TalkPanel() == nullptr; ++guard)
+            Step();
+        for (int guard = 0; guard < 400 && TalkPanel() != nullptr; ++guard) {
+            StepFrames(40);
+            const std::string line = TalkLine();
+            if (!line.empty() && (lines.empty() || lines.back() != line)) lines.push_back(line);
+            engine::GameObject* panel = TalkPanel();
+            engine::GameObject* touch = panel != nullptr ? panel->Find("TouchPanel") : nullptr;
+            if (touch == nullptr) break;
+            engine::UiHarness::Tap(*touch);
+            Step();
+        }
+        return lines;
+    }
     // The number of times a sound was played since the last ClearSounds.
     int SoundCount(const std::string& name) const {
         int n = 0;
@@ -116,6 +146,16 @@ protected:
             out += pending ? '1' : '0';
         return out;
     }
+};
+
+// The text the speaking window of a talk panel shows, "" for none.
+std::string TalkLineOf(engine::GameObject* panel);
+// The lines of a talk script that the panel shows (markers left out).
+std::vector<std::string> ShownLines(const char* script);
+
+class TutorialTest : public TutorialFixture<playbasetest::PlayBaseTest> {
+protected:
+    engine::GameObject& ViewParent() override { return mCtr->GetViewParent(); }
 };
 
 } // namespace tutorialtest
