@@ -5,7 +5,8 @@
 #include "menu/mainmenu/MainMenuCtr.h"
 #include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
-#include "menu/mainmenu/PendingDialog.h"
+#include "menu/ownership/CustomizeDialogBuilder.h"
+#include "menu/ownership/OptionChangeDialogBuilder.h"
 #include "model/growth/GetInfoAboutLevelUpEquipItem.h"
 #include "model/growth/GetInfoAboutRankUpEquipItem.h"
 #include "model/items/EquipItemDataAdapter.h"
@@ -63,14 +64,14 @@ void MenuStateEquip::OnClickMainMenuButton3(MainMenuCtr& parent) {
     ShowGradeUp(parent.GetViewParent(), Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_EQUIP), Adapter());
 }
 
-void MenuStateEquip::OnClickMainMenuButton4(MainMenuCtr&) {
+void MenuStateEquip::OnClickMainMenuButton4(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("OptionChangeDialogBuilder", Title(KEY::LABEL_MENU_OPTION, KEY::LABEL_ADD_EQUIP));
+    OptionChangeDialogBuilder::ForEquipment().Show(parent.GetViewParent());
 }
 
-void MenuStateEquip::OnClickMainMenuButton5(MainMenuCtr&) {
+void MenuStateEquip::OnClickMainMenuButton5(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("CustomizeDialogBuilder", Title(KEY::LABEL_MENU_EQUIP_CUSTOMIZE, KEY::LABEL_ADD_EQUIP));
+    CustomizeDialogBuilder::ForEquipment().Show(parent.GetViewParent());
 }
 
 void MenuStateEquip::OnClickMainMenuButton6(MainMenuCtr& parent) {

@@ -5,7 +5,7 @@
 #include "menu/mainmenu/MainMenuCtr.h"
 #include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
-#include "menu/mainmenu/PendingDialog.h"
+#include "menu/ownership/CustomizeDialogBuilder.h"
 #include "menu/powerup/CreateSkillChipDialogBuilder.h"
 #include "model/growth/GetInfoAboutCreateSkillChip.h"
 #include "model/growth/GetInfoAboutLevelUpSkillChip.h"
@@ -68,9 +68,9 @@ void MenuStateSkillChip::OnClickMainMenuButton4(MainMenuCtr& parent) {
     ShowGradeUp(parent.GetViewParent(), Title(KEY::LABEL_MENU_GRADEUP, KEY::LABEL_ADD_SKILL), Adapter());
 }
 
-void MenuStateSkillChip::OnClickMainMenuButton5(MainMenuCtr&) {
+void MenuStateSkillChip::OnClickMainMenuButton5(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("CustomizeDialogBuilder", Title(KEY::LABEL_MENU_SKILL_CUSTOMIZE, KEY::LABEL_ADD_SKILL));
+    CustomizeDialogBuilder::ForSkillChip().Show(parent.GetViewParent());
 }
 
 // The panel hides a sixth button.
