@@ -101,7 +101,8 @@ TEST_F(MainMenuTour, FromTheFirstSceneIntoTheMenuAndThroughEveryState) {
         int topButton;
         const char* name;
         std::vector<int> dialogs; // the sub panel's buttons that open a dialog of the game
-    } subPanels[] = {{1, "equip", {1, 2, 3, 6}}, {2, "skillchip", {1, 2, 3, 4}}, {4, "member", {3, 4, 5}}};
+    } subPanels[] = {
+        {1, "equip", {1, 2, 3, 4, 5, 6}}, {2, "skillchip", {1, 2, 3, 4, 5}}, {4, "member", {3, 4, 5}}};
     int index = 7;
     const auto next = [&index](const std::string& name) {
         char number[8];
