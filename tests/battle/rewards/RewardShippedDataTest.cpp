@@ -1,3 +1,4 @@
+#include "battle/modes/QuestDropClasses.h"
 #include "battle/rewards/KillDrops.h"
 #include "data/tables/master/DropItemInfoMasterData.h"
 #include "data/tables/master/DungeonMasterData.h"
@@ -55,6 +56,14 @@ TEST_F(RewardShippedDataTest, EveryStageAndQuestHasItsNameAndDropRowsAndDroppabl
         const std::string who = "quest " + std::to_string(quest.id);
         EXPECT_TRUE(texts.SelectFromPrimaryKey(quest.nameId).has_value()) << who;
         checkDrops(quest.dropItemInfoId, who);
+    }
+}
+
+TEST_F(RewardShippedDataTest, EveryClassOfTheQuestLevelTableHasDroppableEquipment) {
+    auto& equips = MyDatabase::Require<EquipItemMasterTable>();
+    for (const QuestDropClasses::Row& row : QuestDropClasses::Rows()) {
+        for (int cls : StringUtil::ParseNumsArrayStringToIntList(row.classes))
+            EXPECT_FALSE(equips.SelectFromItemClass(cls, true).empty()) << row.fromLevel << " class " << cls;
     }
 }
 
