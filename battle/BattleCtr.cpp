@@ -9,6 +9,10 @@
 #include "battle/drop/DropAnimation.h"
 #include "battle/modes/QuestBattleState.h"
 #include "battle/modes/StageBattleState.h"
+#include "battle/rewards/BattleRewardHost.h"
+#include "battle/rewards/DoubleGetCountdown.h"
+#include "battle/rewards/KillDrops.h"
+#include "battle/rewards/KillExperience.h"
 #include "battle/views/EnemyActorController.h"
 #include "battle/views/MemberActorController.h"
 #include "battle/views/PartyActorController.h"
@@ -111,6 +115,11 @@ std::vector<IdAndNumPair> ParseMaterials(const std::string& text) {
 
 void ShowIf(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
+}
+
+engine::Task ContinueBattleAfter(BattleCtr& ctr, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    ctr.ContinueBattle();
 }
 
 } // namespace
@@ -433,6 +442,8 @@ void BattleCtr::SetEnemy(int enemyLevel, const DungeonSubMasterData& sub, bool i
 // ---- fights ----
 
 void BattleCtr::BattleStart() {
+    // A fight after the end would charge stamina for nothing.
+    if (IsBattleEnded()) return;
     if (!IsStaminaInfinity()) {
         GameTransactionTable& table = MyDatabase::Require<GameTransactionTable>();
         GameTransactionData& game = table.GetData();
@@ -467,6 +478,7 @@ void BattleCtr::BattleStop() {
 }
 
 void BattleCtr::BattleRestart(bool isFirst) {
+    if (IsBattleEnded()) return;
     if (isFirst) {
         InitStage(mDungeonSubData.backviewId);
     } else {
@@ -514,6 +526,9 @@ void BattleCtr::OnEnemyGameover() {
 }
 
 void BattleCtr::OnPartyGameover() {
+    // A fall reported after the end (a forced game over after a fall, a fall in the quest's clear
+    // wait) would show a second dialog and arm a second restart.
+    if (IsBattleEnded()) return;
     Log::I("BattleCtr#OnPartyGameover nowFloor=" + std::to_string(mNowFloor));
     mIsPartyGameOver = true;
     BattleStop();
@@ -524,28 +539,49 @@ void BattleCtr::OnPartyGameover() {
         BackMenu();
         return;
     }
-    PostDeley(
-        [this] {
-            SimpleDialogBuilder builder;
-            builder.SetTitle(TextManager::Get(TextManager::KEY::LABEL_CONFIRM));
-            builder.SetMessage(StringFormat(TextManager::Get(TextManager::KEY::LABEL_GAMEOVER_QUEST),
-                                            mPartyActorController->GetDeadReasonText(),
-                                            mState->GetGameoverMessage()));
-            builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_OK), [this] { BackMenu(); });
-            builder.SetSingleButton(true);
-            builder.Show(GetViewParent());
-        },
-        0.5f);
+    PostDeley([this] { ShowGameoverDialog(); }, GAMEOVER_DIALOG_DELAY);
+}
+
+void BattleCtr::ShowGameoverDialog() {
+    SimpleDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(TextManager::KEY::LABEL_CONFIRM));
+    if (dynamic_cast<StageBattleState*>(mState.get()) != nullptr) {
+        builder.SetMessage(StringFormat(TextManager::Get(TextManager::KEY::LABEL_GAMEOVER_STAGE),
+                                        mPartyActorController->GetDeadReasonText(),
+                                        mState->GetGameoverMessage()));
+        builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_NOW_RESTART), [this] {
+            mContinueBattleTask.Stop();
+            ContinueBattle();
+        });
+        builder.SetNegativeButton(TextManager::Get(TextManager::KEY::LABEL_RETURN), [this] {
+            mContinueBattleTask.Stop();
+            BackMenu();
+        });
+        // The restart comes whether or not the dialog is still open.
+        mContinueBattleTask.Stop();
+        mContinueBattleTask = StartTask(ContinueBattleAfter(*this, CONTINUE_BATTLE_DELAY));
+    } else {
+        builder.SetMessage(StringFormat(TextManager::Get(TextManager::KEY::LABEL_GAMEOVER_QUEST),
+                                        mPartyActorController->GetDeadReasonText(),
+                                        mState->GetGameoverMessage()));
+        builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_OK), [this] { BackMenu(); });
+        builder.SetSingleButton(true);
+    }
+    builder.Show(GetViewParent());
 }
 
 void BattleCtr::OnClickStageButton() {
+    if (IsBattleEnded()) return;
     AudioManager::PlaySound(Define::SOUND_BUTTON);
     SimpleDialogBuilder builder;
     builder.SetTitle(TextManager::Get(TextManager::KEY::LABEL_CONFIRM));
     builder.SetMessage(TextManager::Get(TextManager::KEY::LABEL_INTERRUPT_GAME) +
                        mState->GetInterruptMessage());
-    builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_INTERRUPT),
-                              [] { Referee::Instance().ForceGameover(); });
+    builder.SetPositiveButton(TextManager::Get(TextManager::KEY::LABEL_INTERRUPT), [this] {
+        // The fight may have ended while the question was open.
+        if (IsBattleEnded()) return;
+        Referee::Instance().ForceGameover();
+    });
     builder.SetNegativeButton(TextManager::Get(TextManager::KEY::LABEL_NOT_INTERRUPT), [] {});
     builder.Show(GetViewParent());
 }
@@ -634,23 +670,50 @@ void BattleCtr::OnItemChanged(int index, const std::optional<ItemChipTransaction
 
 // ---- the double-get countdown and the kill (filled in by the reward code) ----
 
-void BattleCtr::StartDoubleGetCountLoop() { StopDoubleGetCountLoop(); }
-
-void BattleCtr::StopDoubleGetCountLoop() {
-    if (!mDoubleGetCountLoop.IsRunning() && !mDoubleGetSecondData) return;
-    mDoubleGetCountLoop.Stop();
-    SaveDoubleGetSeconds();
+DoubleGetCountdown& BattleCtr::DoubleGet() {
+    if (!mDoubleGet)
+        mDoubleGet = std::make_unique<DoubleGetCountdown>(*this, mDoubleGetCell, mDoubleGetSecondData,
+                                                          mDoubleGetCountLoop);
+    return *mDoubleGet;
 }
 
-void BattleCtr::SaveDoubleGetSeconds() {
-    if (!mDoubleGetSecondData) return;
-    if (TotalOptionTransactionTable* table = MyDatabase::Instance().Get<TotalOptionTransactionTable>())
-        table->Update(*mDoubleGetSecondData);
+void BattleCtr::StartDoubleGetCountLoop() { DoubleGet().Start(); }
+
+void BattleCtr::StopDoubleGetCountLoop() { DoubleGet().Stop(); }
+
+void BattleCtr::SaveDoubleGetSeconds() { DoubleGet().Save(); }
+
+bool BattleCtr::IsDoubleGet() const { return mDoubleGet && mDoubleGet->IsDoubleGet(); }
+
+int BattleCtr::GetDropNum(const Status& partyStatus) {
+    return KillDrops::GetDropNum(mElementMaterialDropNum, partyStatus);
+}
+
+void BattleCtr::DropCheck(const Status& partyStatus) {
+    KillDropRates rates;
+    rates.equipItemDropRate = mEquipItemDropRate;
+    rates.equipItemDropClasses = mEquipItemDropClasses;
+    rates.elementMaterialDropRates = mElementMaterialDropRates;
+    rates.elementMaterialDropTotalRate = mElementMaterialDropTotalRate;
+    rates.elementMaterialDropNum = mElementMaterialDropNum;
+    rates.powerUpItemDropRate = mPowerUpItemDropRate;
+    const KillDrops::Context context{IsDoubleGet(), mIsAutSell, mState->IsSozaiDungeon() && IsBossFloor()};
+    KillDrops::DropCheck(rates, partyStatus, context, RewardHost());
+}
+
+BattleRewardHost& BattleCtr::RewardHost() {
+    if (!mRewardHost) mRewardHost = std::make_unique<BattleRewardHost>(*this);
+    return *mRewardHost;
 }
 
 void BattleCtr::GrantKillRewards() {
-    if (StatusManager* party = mPartyActorController->GetStatusManager()) party->WhenVictoryHeal();
+    StatusManager* party = mPartyActorController->GetStatusManager();
+    if (party != nullptr) party->WhenVictoryHeal();
     if (mEnemyStatus) mEnemyStatus->RemoveAllAddStates(AddStateReason::SYSTEM);
+    const Status partyStatus = party != nullptr ? party->GetStatus() : Status{};
+    KillExperience::Grant(partyStatus.getExpRate + mExpAddCoef, mEnemyStatus ? mEnemyStatus->GetExp() : 0,
+                          IsDoubleGet(), RewardHost());
+    DropCheck(partyStatus);
     if (mNowFloor % 5 == 0) FooterMaterialHolder::Save();
     CheckItemChipUseable();
 }

@@ -30,6 +30,8 @@ class GameObject;
 class Image;
 class Text;
 } // namespace engine
+class BattleRewardHost;
+class DoubleGetCountdown;
 class DropAnimation;
 class EnemyActorController;
 class EnemyStatus;
@@ -68,6 +70,8 @@ public:
     static constexpr float EXP_COEF_PER_STONE = 0.03f;
     static constexpr int MAX_ENEMY_LEVEL_SPREAD = 30;
     static constexpr int SOZAI_ELEMENT_DROP_NUM = 75;
+    static constexpr float GAMEOVER_DIALOG_DELAY = 0.5f;
+    static constexpr float CONTINUE_BATTLE_DELAY = 10.0f;
 
     // The mode: what the stage or quest supplies, and what follows a kill or a fall.
     class AbstractBattleState {
@@ -169,6 +173,8 @@ public:
     virtual std::unique_ptr<SkillStatus> GetSkillStatus(const Status& status, const Decimal& specValue,
                                                         int atkNum);
     virtual void BattleStart();
+    // Element materials of one drop: the stage's count jittered, with the party's bonus.
+    virtual int GetDropNum(const Status& partyStatus);
 
     int GetNowFloor() const { return mNowFloor; }
     int GetNowRound() const { return mNowRound; }
@@ -207,6 +213,14 @@ public:
     void StartDoubleGetCountLoop();
     void StopDoubleGetCountLoop();
     void SaveDoubleGetSeconds();
+    bool IsDoubleGet() const;
+    // The three drop kinds of one kill.
+    void DropCheck(const Status& partyStatus);
+    BattleRewardHost& RewardHost();
+    // The battle has ended: the party fell, the player left, or the quest was cleared. Nothing
+    // starts a fight any more.
+    bool IsBattleEnded() const { return mIsPartyGameOver || mIsQuestCleared; }
+    void SetQuestCleared() { mIsQuestCleared = true; }
 
     // Read by the modes, the reward code and tests.
     AbstractBattleState* GetState() const { return mState.get(); }
@@ -265,6 +279,8 @@ protected:
     virtual void GrantKillRewards();
 
 private:
+    DoubleGetCountdown& DoubleGet();
+    void ShowGameoverDialog();
     void PlaceViews();
     void BindPartyAndMembers();
     void BeginFirstFight();
@@ -312,6 +328,9 @@ private:
     std::vector<int> mExceptionMonsterIds;
     std::optional<std::vector<MonsterMasterData>> mEnemyDataList;
     engine::TaskHandle mContinueBattleTask;
+    bool mIsQuestCleared = false;
+    std::unique_ptr<DoubleGetCountdown> mDoubleGet;
+    std::unique_ptr<BattleRewardHost> mRewardHost;
     DropAnimation* mDropItemBase = nullptr;
     engine::Animator* mLevelUpEffectAnimator = nullptr;
     engine::Text* mLevelUpToastBase = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScreenOverlay.h"
+#include "foundation/Log.h"
 #include "foundation/SceneSingleton.h"
 
 ENGINE_REGISTER_COMPONENT(FadeManager);
@@ -23,6 +24,12 @@ FadeManager* FadeManager::Instance() { return SceneSingleton<FadeManager>::Find(
 void FadeManager::Awake() { SceneSingleton<FadeManager>::Claim(*this, "FadeManager", true); }
 
 void FadeManager::LoadLevel(std::string scene, float interval) {
+    // A second change before the first scene has loaded would run two fades and load twice.
+    if (mIsChangingScene) {
+        Log::I("FadeManager.LoadLevel ignored while a scene change is under way: " + scene);
+        return;
+    }
+    mIsChangingScene = true;
     StartTask(TransScene(std::move(scene), interval));
 }
 
@@ -40,6 +47,7 @@ engine::Task FadeManager::TransScene(std::optional<std::string> scene, float int
     if (scene) {
         // An unknown scene is logged; the fade-in then runs over the scene that stays.
         engine::Guarded("FadeManager.LoadLevel", [&] { engine::SceneManager::LoadScene(*scene); });
+        mIsChangingScene = false;
     }
     t = 0.0f;
     while (t <= interval) {

@@ -14,7 +14,8 @@ class FadeManager : public BaseBehaviour {
 public:
     static FadeManager* Instance();
 
-    // Starts the fade sequence with a change to `scene` and returns at once.
+    // Starts the fade sequence with a change to `scene` and returns at once; ignored from another
+    // such call until that one's scene has loaded.
     void LoadLevel(std::string scene, float interval);
     // The same sequence without a scene change.
     void DummyFade(float interval);
@@ -29,5 +30,6 @@ public:
 
 private:
     float fadeAlpha = 0.0f;
+    bool mIsChangingScene = false;
     engine::Color fadeColor{0.0f, 0.0f, 0.0f, 1.0f};
 };

@@ -7,6 +7,8 @@
 // A one-time quest, or the daily materials dungeon: it ends at its boss.
 class QuestBattleState : public BattleCtr::AbstractBattleState {
 public:
+    static constexpr float CLEAR_DIALOG_DELAY = 1.2f;
+
     void OnPartyGameover(BattleCtr&) override {}
     void OnEnemyGameover(BattleCtr& c) override;
     int GetStartFloor() const override { return 0; }

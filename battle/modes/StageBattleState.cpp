@@ -1,6 +1,7 @@
 #include "battle/modes/StageBattleState.h"
 
 #include "battle/modes/ModeTexts.h"
+#include "battle/modes/StageProgress.h"
 #include "battle/views/EnemyActorController.h"
 #include "battle/views/PartyActorController.h"
 #include "data/MyDatabase.h"
@@ -9,6 +10,8 @@
 #include "foundation/StringUtil.h"
 #include "foundation/TextManager.h"
 #include "model/combat/Referee.h"
+#include "ui/ToastManager.h"
+#include "engine/core/GameObject.h"
 
 const DungeonClearTransactionData& StageBattleState::GetDungeonData() const {
     if (!mDungeonData) throw engine::GameError("StageBattleState: no stage");
@@ -57,14 +60,29 @@ std::vector<int> StageBattleState::GetExceptionMonsterIds() const {
     return StringUtil::ParseNumsArrayStringToIntList(Master().exceptionMonsterIds);
 }
 
-void StageBattleState::OnPartyGameover(BattleCtr&) {}
+void StageBattleState::OnPartyGameover(BattleCtr& c) {
+    StageProgress::OnGameover(*mDungeonData, c.GetNowFloor());
+}
 
 void StageBattleState::OnEnemyGameover(BattleCtr& c) {
-    c.IncrementFloorNum(false);
+    GetDungeonData();
+    const StageProgress::KillResult result = StageProgress::OnKill(*mDungeonData, c.IsBossFloor());
+    if (result.isFirstClear) {
+        if (engine::GameObject* mono = c.GetMono()) ToastManager::ShowGetReward(c, *mono);
+        c.SetCoin(result.coinNum);
+    }
+    // The new stage takes over at once; the hand-off still names the old one until a game over.
+    const bool isNewStage = result.releasedStage.has_value();
+    if (isNewStage) {
+        mDungeonData = result.releasedStage->Copy();
+        c.CommonInit();
+    }
+    c.IncrementFloorNum(isNewStage);
     c.PostDeley(
-        [&c] {
+        [&c, isNewStage] {
+            if (c.IsBattleEnded()) return;
             if (c.GetPartyActorController().IsAlive()) {
-                c.BattleRestart(false);
+                c.BattleRestart(isNewStage);
             } else {
                 Referee::Instance().ForceGameover();
             }

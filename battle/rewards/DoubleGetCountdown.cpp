@@ -11,8 +11,10 @@
 #include "engine/core/Time.h"
 #include "foundation/Format.h"
 
-DoubleGetCountdown::DoubleGetCountdown(engine::Component& owner, StateCell* cell)
-    : mOwner(owner), mCell(cell) {}
+DoubleGetCountdown::DoubleGetCountdown(engine::Component& owner, StateCell* cell,
+                                       std::optional<TotalOptionTransactionData>& secondData,
+                                       engine::TaskHandle& countLoop)
+    : mOwner(owner), mCell(cell), mSecondData(secondData), mCountLoop(countLoop) {}
 
 int DoubleGetCountdown::ShownSeconds(float duration, float elapsed) {
     return std::max(0, static_cast<int>(std::ceil(duration - elapsed)));
@@ -20,21 +22,23 @@ int DoubleGetCountdown::ShownSeconds(float duration, float elapsed) {
 
 void DoubleGetCountdown::Start() {
     Stop();
-    mSecondData = MyDatabase::Require<TotalOptionTransactionTable>().GetDoubleGetSecondData();
-    const int seconds = mSecondData.num;
-    if (seconds <= 0) return;
-    mIsRemembered = true;
-    mCountLoop = mOwner.StartTask(CountLoop(static_cast<float>(seconds)));
+    TotalOptionTransactionData data =
+        MyDatabase::Require<TotalOptionTransactionTable>().GetDoubleGetSecondData();
+    if (data.num <= 0) return;
+    mSecondData = data;
+    mCountLoop = mOwner.StartTask(CountLoop(static_cast<float>(data.num)));
 }
 
 void DoubleGetCountdown::Stop() {
-    if (!mIsRemembered) return;
+    if (!mSecondData) return;
     mCountLoop.Stop();
-    mIsRemembered = false;
-    MyDatabase::Require<TotalOptionTransactionTable>().Update(mSecondData);
+    Save();
+    mSecondData.reset();
 }
 
-bool DoubleGetCountdown::IsDoubleGet() const { return mIsShown; }
+void DoubleGetCountdown::Save() const {
+    if (mSecondData) MyDatabase::Require<TotalOptionTransactionTable>().Update(*mSecondData);
+}
 
 engine::Task DoubleGetCountdown::CountLoop(float duration) {
     float elapsed = 0.0f;
@@ -42,16 +46,17 @@ engine::Task DoubleGetCountdown::CountLoop(float duration) {
     ShowCell(shown);
     while (true) {
         co_await engine::NextFrame();
+        if (!mSecondData) co_return;
         const float left = 1.0f - elapsed / duration;
         elapsed += engine::Time::DeltaTime();
         const int t = ShownSeconds(duration, elapsed);
         if (t != shown) {
             shown = t;
-            mSecondData.num = t;
+            mSecondData->num = t;
             if (mCell != nullptr) mCell->UpdateText(StringFormat(CELL_TEXT, t));
         }
         if (left <= 0.0f) {
-            mSecondData.num = 0;
+            mSecondData->num = 0;
             HideCell();
             co_return;
         }

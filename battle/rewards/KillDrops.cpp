@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleCtr.h"
 #include "battle/rewards/KillRewardHost.h"
 #include "battle/rewards/RewardDataError.h"
 #include "data/MyDatabase.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int SOZAI_ELEMENT_NUM = 75;
 constexpr int EQUIP_ICON = 2;
 constexpr int POWER_UP_ICON = 1;
 constexpr int ELEMENT_ICON = 0;
@@ -40,12 +40,7 @@ KillDropRates KillDropRates::From(const DropItemInfoMasterData& info, int enemyL
     for (int rate : rates.elementMaterialDropRates)
         rates.elementMaterialDropTotalRate += rate;
     rates.powerUpItemDropRate = info.powerUpItemDropRate;
-    if (isSozaiDungeon) {
-        rates.elementMaterialDropNum = SOZAI_ELEMENT_NUM;
-    } else {
-        const float root = std::sqrt(static_cast<float>(enemyLevel));
-        rates.elementMaterialDropNum = 2 * static_cast<int>(std::ceil(0.5f * root));
-    }
+    rates.elementMaterialDropNum = BattleCtr::ElementMaterialDropNum(enemyLevel, isSozaiDungeon);
     return rates;
 }
 

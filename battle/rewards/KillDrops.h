@@ -20,8 +20,7 @@ struct KillDropRates {
     int elementMaterialDropNum = 0;
     int powerUpItemDropRate = 0;
 
-    // The materials dungeon pays a fixed heap of elements; elsewhere the count grows with the
-    // square root of the enemy level, in steps of two.
+    // The element count of one drop is the battle's rule for the stage's enemy level.
     static KillDropRates From(const DropItemInfoMasterData& info, int enemyLevel, bool isSozaiDungeon);
 };
 

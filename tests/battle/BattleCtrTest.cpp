@@ -135,12 +135,6 @@ namespace {
 
 using engine::UiHarness;
 
-bool Shows(const std::string& text) {
-    for (const std::string& shown : UiHarness::VisibleTexts())
-        if (shown.find(text) != std::string::npos) return true;
-    return false;
-}
-
 TEST_F(BattleSceneTest, AStageWhoseStartFloorIsTheBossFloorBeginsWithTheBoss) {
     DungeonClearTransactionData stage = Stage(1);
     stage.startFloorNum = stage.masterData->floor - 1;

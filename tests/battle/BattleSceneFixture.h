@@ -186,6 +186,13 @@ protected:
         dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Backend()).ClearPlayed();
     }
 
+    // Some visible text contains `text`.
+    static bool Shows(const std::string& text) {
+        for (const std::string& shown : engine::UiHarness::VisibleTexts())
+            if (shown.find(text) != std::string::npos) return true;
+        return false;
+    }
+
     static void Shoot(const std::string& name) {
         std::filesystem::path dir = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(dir);

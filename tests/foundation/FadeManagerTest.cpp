@@ -98,6 +98,22 @@ TEST_F(FadeManagerTest, DrawsBlackOverEverythingAtItsOpacity) {
     EXPECT_EQ(pixel.r + pixel.g + pixel.b, 0) << "black at the turn";
 }
 
+TEST_F(FadeManagerTest, SecondChangeBeforeTheFirstSceneHasLoadedIsIgnored) {
+    Env().WriteAsset("Scenes/FadeC.json", R"({"objects": [{"name": "OnlyInC"}]})");
+    mFader->LoadLevel("FadeB", 0.5f);
+    StepFrames(10);
+    mFader->LoadLevel("FadeC", 0.5f);
+    StepFrames(40);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "FadeB");
+    StepFrames(40);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "FadeB");
+    EXPECT_FALSE(mFader->IsEnabled());
+    // Once the scene has loaded, the next change is taken.
+    mFader->LoadLevel("FadeC", 0.5f);
+    StepFrames(40);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "FadeC");
+}
+
 TEST_F(FadeManagerTest, UnknownSceneIsLoggedAndTheFadeInStillRuns) {
     mFader->LoadLevel("NoSuchScene", 0.5f);
     StepFrames(70);

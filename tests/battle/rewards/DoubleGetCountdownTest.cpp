@@ -32,19 +32,21 @@ protected:
 
     Counter* mCounter = nullptr;
     StateCell* mCell = nullptr;
+    std::optional<TotalOptionTransactionData> mSecondData;
+    engine::TaskHandle mLoop;
     std::unique_ptr<DoubleGetCountdown> mCountdown;
 };
 
 TEST_F(DoubleGetCountdownTest, ThreeSecondsShowThreeTwoOneZeroThenHideAndReachTheTableOnlyAtTheStop) {
     StoreSeconds(3);
-    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell);
+    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell, mSecondData, mLoop);
     mCountdown->Start();
     EXPECT_TRUE(mCountdown->IsDoubleGet());
     EXPECT_TRUE(mCell->GetGameObject().IsActiveSelf());
-    std::vector<int> shown{mCountdown->GetSecondData().num};
+    std::vector<int> shown{mSecondData->num};
     for (int frame = 0; frame < 3; ++frame) {
         Step(1.0f);
-        shown.push_back(mCountdown->GetSecondData().num);
+        shown.push_back(mSecondData->num);
         EXPECT_TRUE(mCountdown->IsDoubleGet()) << frame;
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 2, 1, 0}));
@@ -68,25 +70,29 @@ TEST_F(DoubleGetCountdownTest, ShownValueIsClampedAtZeroForALongFrame) {
         EXPECT_EQ(DoubleGetCountdown::ShownSeconds(c.duration, c.elapsed), c.shown) << c.elapsed;
     }
     StoreSeconds(1);
-    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell);
+    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell, mSecondData, mLoop);
     mCountdown->Start();
     Step(2.5f);
-    EXPECT_EQ(mCountdown->GetSecondData().num, 0);
+    EXPECT_EQ(mSecondData->num, 0);
     Step(0.1f);
     EXPECT_FALSE(mCountdown->IsDoubleGet());
 }
 
 TEST_F(DoubleGetCountdownTest, StopWritesTheSecondsLeftAndPauseHoldsThem) {
     StoreSeconds(10);
-    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell);
+    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell, mSecondData, mLoop);
     mCountdown->Start();
     StepFrames(15, 0.1f);
     engine::Time::SetTimeScale(0.0f);
     StepFrames(50, 0.1f);
-    EXPECT_EQ(mCountdown->GetSecondData().num, 9);
+    EXPECT_EQ(mSecondData->num, 9);
     engine::Time::SetTimeScale(1.0f);
-    mCountdown->Stop();
+    mCountdown->Save();
     EXPECT_EQ(StoredSeconds(), 9);
+    StepFrames(10, 0.1f);
+    mCountdown->Stop();
+    EXPECT_FALSE(mSecondData.has_value());
+    EXPECT_EQ(StoredSeconds(), 8);
     EXPECT_TRUE(mCountdown->IsDoubleGet()) << "a stop freezes the bonus, it does not end it";
     // A second stop has nothing remembered and writes nothing.
     StoreSeconds(4);
@@ -96,7 +102,7 @@ TEST_F(DoubleGetCountdownTest, StopWritesTheSecondsLeftAndPauseHoldsThem) {
 
 TEST_F(DoubleGetCountdownTest, NoSecondsLeftStartsNothing) {
     StoreSeconds(0);
-    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell);
+    mCountdown = std::make_unique<DoubleGetCountdown>(*mCounter, mCell, mSecondData, mLoop);
     mCountdown->Start();
     EXPECT_FALSE(mCountdown->IsDoubleGet());
     EXPECT_FALSE(mCountdown->IsRemembered());
