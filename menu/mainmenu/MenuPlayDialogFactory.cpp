@@ -5,6 +5,7 @@
 #include "menu/ownership/AllSellDialogBuilder.h"
 #include "menu/ownership/InventoryDialogBuilder.h"
 #include "menu/powerup/LevelUpTalentDialogBuilder.h"
+#include "menu/slotset/SlotSetDialogBuilder.h"
 #include "menu/status/StatusDialogBuilder.h"
 #include "model/items/BaseDataAdapter.h"
 
@@ -29,10 +30,15 @@ void MenuPlayDialogFactory::ShowInventoryDialog(engine::GameObject& parent, cons
     builder.Show(parent);
 }
 
-void MenuPlayDialogFactory::ShowSlotSetDialog(engine::GameObject&, const std::string& title,
-                                              std::unique_ptr<BaseDataAdapter>,
-                                              std::unique_ptr<BaseDataAdapter>, SlotSetDialogEventListener&) {
-    ShowPendingDialog("SlotSetDialogBuilder", title);
+void MenuPlayDialogFactory::ShowSlotSetDialog(engine::GameObject& parent, const std::string& title,
+                                              std::unique_ptr<BaseDataAdapter> skillChipAdapter,
+                                              std::unique_ptr<BaseDataAdapter> itemChipAdapter,
+                                              SlotSetDialogEventListener& listener) {
+    SlotSetDialogBuilder builder;
+    builder.SetTitle(title);
+    builder.SetDataAdapter(std::move(skillChipAdapter), std::move(itemChipAdapter));
+    builder.SetListener(&listener);
+    builder.Show(parent);
 }
 
 void MenuPlayDialogFactory::ShowAllSellDialog(engine::GameObject& parent, const std::string& title) {

@@ -19,6 +19,7 @@
 #include "menu/mainmenu/MenuStateSkillChip.h"
 #include "menu/mainmenu/PendingDialog.h"
 #include "menu/powerup/CreateItemChipDialogBuilder.h"
+#include "menu/shop/ShopSelectDialogBuilder.h"
 #include "model/growth/GetInfoAboutLevelUpItemChip.h"
 #include "model/items/ItemChipDataAdapter.h"
 #include "model/clock/TimeManager.h"
@@ -111,9 +112,11 @@ void MenuStateMain::OnClickMainMenuButton5(MainMenuCtr& parent) {
     ShowPendingDialog("QuestSelectDialogBuilder", TextManager::Get(KEY::LABEL_SELECT_QUEST), special);
 }
 
-void MenuStateMain::OnClickMainMenuButton6(MainMenuCtr&) {
+void MenuStateMain::OnClickMainMenuButton6(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("ShopSelectDialogBuilder", TextManager::Get(KEY::LABEL_MENU_SHOP));
+    ShopSelectDialogBuilder builder;
+    builder.SetMenuController(&parent);
+    builder.Show(parent.GetViewParent());
 }
 
 void MenuStateMain::OnClickBonusButton(MainMenuCtr&) { AudioManager::PlaySound(Define::SOUND_BUTTON); }

@@ -5,7 +5,9 @@
 #include "menu/mainmenu/MainMenuCtr.h"
 #include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
-#include "menu/mainmenu/PendingDialog.h"
+#include "foundation/TextManager.h"
+#include "menu/member/MemberEmploymentDialogBuilder.h"
+#include "menu/member/MemberFormationDialogBuilder.h"
 #include "model/growth/GetInfoAboutLevelUpMember.h"
 #include "model/growth/GetInfoAboutRankUpMember.h"
 #include "model/items/MemberDataAdapter.h"
@@ -39,14 +41,19 @@ std::vector<MainMenuButtonManager::Info> MenuStateMember::GetButtonInfoList() {
             {TextManager::Get(KEY::LABEL_MENU_GRADEUP), true}};
 }
 
-void MenuStateMember::OnClickMainMenuButton1(MainMenuCtr&) {
+void MenuStateMember::OnClickMainMenuButton1(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("MemberEmploymentDialogBuilder", TextManager::Get(KEY::LABEL_MENU_MEMBER_EMPLOYMENT));
+    MemberEmploymentDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(KEY::LABEL_MENU_MEMBER_EMPLOYMENT));
+    builder.SetMenuController(&parent);
+    builder.Show(parent.GetViewParent());
 }
 
-void MenuStateMember::OnClickMainMenuButton2(MainMenuCtr&) {
+void MenuStateMember::OnClickMainMenuButton2(MainMenuCtr& parent) {
     AudioManager::PlaySound(Define::SOUND_BUTTON);
-    ShowPendingDialog("MemberFormationDialogBuilder", TextManager::Get(KEY::LABEL_MENU_MEMBER_CHANGE));
+    MemberFormationDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(KEY::LABEL_MENU_MEMBER_CHANGE));
+    builder.Show(parent.GetViewParent());
 }
 
 void MenuStateMember::OnClickMainMenuButton3(MainMenuCtr& parent) {

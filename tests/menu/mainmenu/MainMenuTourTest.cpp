@@ -102,7 +102,7 @@ TEST_F(MainMenuTour, FromTheFirstSceneIntoTheMenuAndThroughEveryState) {
         const char* name;
         std::vector<int> dialogs; // the sub panel's buttons that open a dialog of the game
     } subPanels[] = {
-        {1, "equip", {1, 2, 3, 4, 5, 6}}, {2, "skillchip", {1, 2, 3, 4, 5}}, {4, "member", {3, 4, 5}}};
+        {1, "equip", {1, 2, 3, 4, 5, 6}}, {2, "skillchip", {1, 2, 3, 4, 5}}, {4, "member", {1, 2, 3, 4, 5}}};
     int index = 7;
     const auto next = [&index](const std::string& name) {
         char number[8];
@@ -127,6 +127,10 @@ TEST_F(MainMenuTour, FromTheFirstSceneIntoTheMenuAndThroughEveryState) {
     ShootDialog(next("inventory"));
     UiHarness::TapText("一括売却");
     ShootDialog(next("all-sell"));
+    UiHarness::TapText("スロット");
+    ShootDialog(next("slot-set"));
+    TapButton("Panel1/Button6");
+    ShootDialog(next("shop"));
     menu->OnClickExitButton();
     ShootDialog(next("exit"));
     EXPECT_EQ(ExceptionCount(), 0);

@@ -47,7 +47,7 @@ TEST_F(MenuStatesTest, EachPanelButtonOpensItsDialogAndBackReturnsToTheTop) {
     };
     const Case cases[] = {
         {&MenuStateMain::Instance(), 3, "CreateItemChipDialog"},
-        {&MenuStateMain::Instance(), 6, "ShopSelectDialogBuilder"},
+        {&MenuStateMain::Instance(), 6, "ShopSelectDialog"},
         {&MenuStateEquip::Instance(), 1, "RankUpDialog"},
         {&MenuStateEquip::Instance(), 2, "LevelUpDialog"},
         {&MenuStateEquip::Instance(), 3, "GradeUpDialog"},
@@ -59,8 +59,8 @@ TEST_F(MenuStatesTest, EachPanelButtonOpensItsDialogAndBackReturnsToTheTop) {
         {&MenuStateSkillChip::Instance(), 3, "LevelUpDialog"},
         {&MenuStateSkillChip::Instance(), 4, "GradeUpDialog"},
         {&MenuStateSkillChip::Instance(), 5, "CustomizeDialog"},
-        {&MenuStateMember::Instance(), 1, "MemberEmploymentDialogBuilder"},
-        {&MenuStateMember::Instance(), 2, "MemberFormationDialogBuilder"},
+        {&MenuStateMember::Instance(), 1, "MemberEmploymentDialog"},
+        {&MenuStateMember::Instance(), 2, "MemberFormationDialog"},
         {&MenuStateMember::Instance(), 3, "RankUpDialog"},
         {&MenuStateMember::Instance(), 4, "LevelUpDialog"},
         {&MenuStateMember::Instance(), 5, "GradeUpDialog"},
