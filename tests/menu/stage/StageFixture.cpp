@@ -23,8 +23,7 @@ void StageFixture::SetUp() {
     PlayBaseTest::SetUp();
     SceneSingleton<FadeManager>::Reset();
     Env().WriteAsset("Scenes/Loading.json", R"({"objects": [{"name": "LoadingProbe"}]})");
-    engine::GameObject& fader = engine::GameObject::Create("FadeManager");
-    fader.AddComponent<FadeManager>();
+    if (WithFader()) engine::GameObject::Create("FadeManager").AddComponent<FadeManager>();
     LoadingCtr::sNextSceneName.clear();
     LoadingCtr::sAction = nullptr;
     BattleHandOff::Clear();

@@ -14,6 +14,9 @@ namespace stagetest {
 class StageFixture : public playbasetest::PlayBaseTest {
 protected:
     std::filesystem::path DatabaseTemplate() const override;
+    // Without a fader a hand-over sets the loading scene's fields and changes no scene, so a table
+    // of starts can run in one scene.
+    virtual bool WithFader() const { return true; }
     void SetUp() override;
     void TearDown() override;
 
