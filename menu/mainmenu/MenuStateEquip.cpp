@@ -3,7 +3,6 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
 #include "menu/mainmenu/MainMenuCtr.h"
-#include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
 #include "menu/ownership/CustomizeDialogBuilder.h"
 #include "menu/ownership/OptionChangeDialogBuilder.h"
@@ -83,9 +82,4 @@ void MenuStateEquip::OnClickMainMenuButton6(MainMenuCtr& parent) {
     builder.SetPositiveButton(TextManager::Get(KEY::LABEL_OK), nullptr);
     builder.SetSingleButton(true);
     builder.Show(parent.GetViewParent());
-}
-
-void MenuStateEquip::OnClickMainMenuButtonBack(MainMenuCtr& parent) {
-    AudioManager::PlaySound(Define::SOUND_CANCEL);
-    parent.NextState(MenuStateMain::Instance());
 }

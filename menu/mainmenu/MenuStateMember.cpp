@@ -3,7 +3,6 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
 #include "menu/mainmenu/MainMenuCtr.h"
-#include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
 #include "foundation/TextManager.h"
 #include "menu/member/MemberEmploymentDialogBuilder.h"
@@ -75,8 +74,3 @@ void MenuStateMember::OnClickMainMenuButton5(MainMenuCtr& parent) {
 
 // The panel hides a sixth button.
 void MenuStateMember::OnClickMainMenuButton6(MainMenuCtr&) {}
-
-void MenuStateMember::OnClickMainMenuButtonBack(MainMenuCtr& parent) {
-    AudioManager::PlaySound(Define::SOUND_CANCEL);
-    parent.NextState(MenuStateMain::Instance());
-}

@@ -3,7 +3,6 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
 #include "menu/mainmenu/MainMenuCtr.h"
-#include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/MenuStatePowerUp.h"
 #include "menu/ownership/CustomizeDialogBuilder.h"
 #include "menu/powerup/CreateSkillChipDialogBuilder.h"
@@ -75,8 +74,3 @@ void MenuStateSkillChip::OnClickMainMenuButton5(MainMenuCtr& parent) {
 
 // The panel hides a sixth button.
 void MenuStateSkillChip::OnClickMainMenuButton6(MainMenuCtr&) {}
-
-void MenuStateSkillChip::OnClickMainMenuButtonBack(MainMenuCtr& parent) {
-    AudioManager::PlaySound(Define::SOUND_CANCEL);
-    parent.NextState(MenuStateMain::Instance());
-}
