@@ -1,7 +1,12 @@
 #include "tutorial/TutorialQuestSelectDialogBuilder.h"
 
-#include "menu/mainmenu/PendingDialog.h"
+#include "tutorial/TutorialQuestSelectDialogController.h"
+#include "ui/UiTemplate.h"
 
-void TutorialQuestSelectDialogBuilder::Show(engine::GameObject&, Action) {
-    ShowPendingDialog("TutorialQuestSelectDialogBuilder", "チュートリアルクエスト");
+TutorialQuestSelectDialogController& TutorialQuestSelectDialogBuilder::Show(engine::GameObject& parent,
+                                                                            Action action) {
+    auto& controller = UiTemplate::PlaceWith<TutorialQuestSelectDialogController>(TEMPLATE, parent);
+    controller.SetBase(controller.GetGameObject());
+    controller.SetAction(std::move(action));
+    return controller;
 }

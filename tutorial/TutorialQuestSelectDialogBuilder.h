@@ -5,13 +5,14 @@
 namespace engine {
 class GameObject;
 }
+class TutorialQuestSelectDialogController;
 
-// Shows the tutorial quest list under `parent`; `action` is the hub's, run once when the player
-// starts the step's quest (never on close). The list needs the stage panel, which is not in the
-// game yet: until it is, the press is logged and nothing opens.
+// Shows the tutorial quest list "Prefabs/TutorialQuestSelectDialog" under `parent`; `action` is the
+// hub's, run once when the player starts the step's quest (never on close).
 class TutorialQuestSelectDialogBuilder {
 public:
     using Action = std::function<void()>;
+    static constexpr const char* TEMPLATE = "Prefabs/TutorialQuestSelectDialog";
 
-    static void Show(engine::GameObject& parent, Action action);
+    static TutorialQuestSelectDialogController& Show(engine::GameObject& parent, Action action);
 };

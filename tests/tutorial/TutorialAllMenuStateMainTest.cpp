@@ -142,7 +142,7 @@ TEST_F(TutorialMenuTest, OnlyTheQuestButtonWorksInTheHub) {
     Tap(std::string(PANEL1) + "/Button5");
     Step();
     EXPECT_EQ(Sounds(), std::vector<std::string>{Define::SOUND_BUTTON});
-    EXPECT_EQ(PendingDialogs().size(), 1u) << "the quest list";
+    EXPECT_TRUE(Shows("チュートリアルクエスト"));
 }
 
 TEST_F(TutorialMenuTest, TheQuestButtonIsIgnoredWithNoStepLeft) {
@@ -154,7 +154,7 @@ TEST_F(TutorialMenuTest, TheQuestButtonIsIgnoredWithNoStepLeft) {
     TutorialAllMenuStateMain::Instance().OnClickMainMenuButton5(menu);
     Step();
     EXPECT_TRUE(Sounds().empty());
-    EXPECT_TRUE(PendingDialogs().empty());
+    EXPECT_FALSE(Shows("チュートリアルクエスト"));
 }
 
 TEST_F(TutorialMenuTest, ScreenshotOfTheHub) {
