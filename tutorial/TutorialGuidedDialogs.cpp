@@ -1,24 +1,19 @@
 #include "tutorial/TutorialGuidedDialogs.h"
 
-#include "foundation/Log.h"
 #include "menu/layouts/MenuDialogKind.h"
 #include "menu/mainmenu/MainMenuCtr.h"
-#include "menu/mainmenu/PendingDialog.h"
 #include "model/growth/GetInfoAboutLevelUpEquipItem.h"
 #include "model/items/EquipItemDataAdapter.h"
 #include "tutorial/TutorialLevelUpDialogBuilder.h"
 #include "tutorial/TutorialLevelUpTalentDialogBuilder.h"
+#include "tutorial/TutorialMemberDialogs.h"
+#include "tutorial/TutorialShopDialogs.h"
 
 namespace {
 
 const GetInfoAboutLevelUpEquipItem sLevelUpRule;
 
-void NoGuide(const char* dialog) {
-    Log::I(std::string("TutorialGuidedDialogs: no guided ") + dialog + " yet; the step stays open");
-}
-
-// The guided dialogs the game has; where a guided variant is not in the game yet, the ordinary
-// dialog's stand-in, with which the step can be looked at but not completed.
+// The game's guided dialogs.
 class GameDialogs final : public TutorialGuidedDialogs {
 public:
     void ShowLevelUp(MainMenuCtr& parent, const std::string& title, Action action) override {
@@ -33,17 +28,21 @@ public:
     void ShowLevelUpTalent(MainMenuCtr& parent, Action action) override {
         TutorialLevelUpTalentDialogBuilder().Show(parent.GetViewParent(), std::move(action));
     }
-    void ShowMemberEmployment(MainMenuCtr&, const std::string& title, Action) override {
-        NoGuide("recruitment");
-        ShowPendingDialog("MemberEmploymentDialogBuilder", title);
+    void ShowMemberEmployment(MainMenuCtr& parent, const std::string& title, Action action) override {
+        TutorialMemberEmploymentDialogBuilder builder;
+        builder.SetTitle(title);
+        builder.SetMenuController(&parent);
+        builder.Show(parent.GetViewParent(), std::move(action));
     }
-    void ShowMemberFormation(MainMenuCtr&, const std::string& title, Action) override {
-        NoGuide("formation");
-        ShowPendingDialog("MemberFormationDialogBuilder", title);
+    void ShowMemberFormation(MainMenuCtr& parent, const std::string& title, Action action) override {
+        TutorialMemberFormationDialogBuilder builder;
+        builder.SetTitle(title);
+        builder.Show(parent.GetViewParent(), std::move(action));
     }
-    void ShowShopSelect(MainMenuCtr&, Action) override {
-        NoGuide("shop");
-        ShowPendingDialog("ShopSelectDialogBuilder", "");
+    void ShowShopSelect(MainMenuCtr& parent, Action action) override {
+        TutorialShopSelectDialogBuilder builder;
+        builder.SetMenuController(&parent);
+        builder.Show(parent.GetViewParent(), std::move(action));
     }
 };
 

@@ -7,9 +7,7 @@ class MainMenuCtr;
 
 // Where the tutorial's step states open the dialog of their step. Each call hands over the step's
 // completion action, which the dialog runs once when it closes after the step's action was done.
-// The default opens the game's guided dialogs; a step whose guided dialog is not in the game yet
-// gets the ordinary dialog's stand-in, which never runs the action, so that step stays open.
-// Tests set a recorder.
+// The default opens the game's guided dialogs; tests set a recorder.
 class TutorialGuidedDialogs {
 public:
     using Action = std::function<void()>;

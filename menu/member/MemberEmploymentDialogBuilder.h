@@ -14,6 +14,7 @@ class MemberEmploymentDialogBuilder {
 public:
     // The guided variant the same template carries; it is never made by this builder.
     static constexpr const char* GUIDED_CONTROLLER = "TutorialMemberEmploymentDialogController";
+    static constexpr const char* CONTROLLER = "MemberEmploymentDialogController";
     static constexpr const char* TEMPLATE = "Prefabs/MemberEmploymentDialog";
 
     void SetTitle(std::string title) { mTitle = std::move(title); }

@@ -13,6 +13,7 @@ class MemberFormationDialogBuilder {
 public:
     // The guided variant the same template carries; it is never made by this builder.
     static constexpr const char* GUIDED_CONTROLLER = "TutorialMemberFormationDialogController";
+    static constexpr const char* CONTROLLER = "MemberFormationDialogController";
     static constexpr const char* TEMPLATE = "Prefabs/MemberFormationDialog";
 
     void SetTitle(std::string title) { mTitle = std::move(title); }

@@ -15,6 +15,7 @@ public:
     static constexpr const char* TEMPLATE = "Prefabs/ShopCoinDialog";
     // The guided variant the same template carries; it is never made by this builder.
     static constexpr const char* GUIDED_CONTROLLER = "TutorialShopCoinDialogController";
+    static constexpr const char* CONTROLLER = "ShopCoinDialogController";
 
     void SetTitle(std::string title) { mTitle = std::move(title); }
     // Not owned; its header's coin count follows the purchases.

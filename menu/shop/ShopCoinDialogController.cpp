@@ -92,12 +92,16 @@ void ShopCoinDialogController::OnClickPositiveButton() {
     if (!IsSelected()) return;
     AudioManager::PlaySound(Define::SOUND_BUTTON);
     BaseData& entry = GetSelectedItemData();
-    const int64_t price = PriceOf(entry);
     // The button follows the coins only when an entry is shown; the count may have changed since.
-    if (GetCoinNum() < price) {
+    if (GetCoinNum() < PriceOf(entry)) {
         ToastManager::NotEnoughMaterials(*this);
         return;
     }
+    Purchase(entry);
+}
+
+void ShopCoinDialogController::Purchase(BaseData& entry) {
+    const int64_t price = PriceOf(entry);
     PowerUpDialogParts::CommitTogether(
         [&] {
             AddItem(entry);

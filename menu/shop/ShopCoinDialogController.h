@@ -39,6 +39,10 @@ public:
     static int64_t GetCoinNum();
 
 protected:
+    // Adds the entry's units and takes its price (the coins floored at 0) in one transaction, then
+    // the counter, the header and the list follow.
+    void Purchase(BaseData& entry);
+
     engine::Button* mPositiveButton = nullptr;
 
 private:

@@ -13,6 +13,7 @@ public:
     static constexpr const char* TEMPLATE = "Prefabs/ShopSelectDialog";
     // The guided variant the same template carries; it is never made by this builder.
     static constexpr const char* GUIDED_CONTROLLER = "TutorialShopSelectDialogController";
+    static constexpr const char* CONTROLLER = "ShopSelectDialogController";
 
     // Not owned.
     void SetMenuController(AbstractBaseCtr* ctr) { mCtr = ctr; }

@@ -28,6 +28,11 @@
 #include "tutorial/TutorialLevelUpDialogController.h"
 #include "tutorial/TutorialLevelUpTalentDialogBuilder.h"
 #include "tutorial/TutorialLevelUpTalentDialogController.h"
+#include "tutorial/TutorialMemberDialogs.h"
+#include "tutorial/TutorialShopDialogs.h"
+#include "data/tables/player/MemberTransactionData.h"
+#include "data/sqlite/DbColumn.h"
+#include "menu/member/NewMemberDialogController.h"
 #include "ui/OnePointPanelController.h"
 
 namespace {
@@ -109,6 +114,12 @@ protected:
             found = HintOf(hint);
         }
         return found;
+    }
+
+    static int64_t StoredNum(int itemId) {
+        DataTable table = MyDatabase::Instance().GetDb()->ExecuteQuery(
+            "SELECT num FROM ExpandableItemTransaction WHERE itemId = ?;", {itemId});
+        return table.RowCount() == 0 ? -1 : DbColumn::GetLongValue(table[0], "num");
     }
 
     static bool SavedNeedReward() {
@@ -334,6 +345,178 @@ TEST_F(GuidedPowerUpDialogs, NothingCompletesOnAnEarlyCloseOrWhenTheSceneGoes) {
     engine::SceneManager::CreateEmptyScene("Elsewhere");
     Step();
     EXPECT_EQ(mActions, 0);
+}
+
+// ---- recruitment, formation and the shop (steps 4 and 5) ----
+
+using GuidedOwnershipDialogs = GuidedPowerUpDialogs;
+
+TEST_F(GuidedOwnershipDialogs, RecruitmentAlwaysBringsTheFirstMemberAndCompletesOnClose) {
+    for (int i = 0; i < 6; ++i)
+        SetStock(Define::DB_EX_ITEM_ID_FIRE + i, 600);
+    MyDatabase::Instance().GetExpandableItemTransactionTable()->InitCache();
+    FooterMaterialHolder::Init();
+    TutorialMemberEmploymentDialogBuilder builder;
+    builder.SetTitle("仲間募集");
+    builder.SetMenuController(mCtr);
+    TutorialMemberEmploymentDialogController& dialog = builder.Show(Parent(), [this] { ++mActions; });
+    Step();
+    engine::GameObject& root = dialog.GetGameObject();
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), root.Find("Panel/NormalButton")));
+
+    // Weighted draws would pick any member; the lesson's is always the first.
+    for (int i = 0; i < 12; ++i)
+        mRandom->Push(0);
+    engine::UiHarness::Tap(*root.Find("Panel/NormalButton"));
+    Step();
+    EXPECT_TRUE(dialog.IsFinishAble());
+    EXPECT_TRUE(SavedNeedReward()) << "saved at the draw, before the close";
+    EXPECT_FALSE(root.Find("Panel/NormalButton")->GetComponent<engine::Button>()->IsInteractable());
+    DataTable members =
+        MyDatabase::Instance().GetDb()->ExecuteQuery("SELECT memberId FROM MemberTransaction;", {});
+    ASSERT_EQ(members.RowCount(), 1u);
+    EXPECT_EQ(DbColumn::GetIntValue(members[0], "memberId"),
+              TutorialMemberEmploymentDialogController::LESSON_MEMBER_ID);
+    EXPECT_EQ(FooterMaterialHolder::GetFooterMaterials().front(), 100);
+
+    // The newcomer's OK, then this dialog's close.
+    StepFrames(90);
+    NewMemberDialogController* newcomer = root.GetComponentInChildren<NewMemberDialogController>();
+    ASSERT_NE(newcomer, nullptr);
+    engine::GameObject* ok = newcomer->GetGameObject().Find("Panel/MainPanel/PositiveButton");
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), ok));
+    Screenshot("GuidedRecruitment");
+    engine::UiHarness::Tap(*ok);
+    Step();
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), root.Find("Panel/CloseButton")));
+    EXPECT_EQ(mActions, 0);
+    dialog.OnClickCloseButton();
+    Step();
+    EXPECT_EQ(mActions, 1);
+    EXPECT_EQ(ExceptionCount(), 0);
+}
+
+TEST_F(GuidedOwnershipDialogs, FormationIsDoneByASlotAndUndoneByAnUnset) {
+    for (int id : {1, 2}) {
+        MemberTransactionData member;
+        member.id = id;
+        member.memberId = id == 1 ? 2 : 1; // the lesson's member is the second row
+        member.level = 1;
+        member.slotId = Define::NO_SLOT;
+        member.optionIds = "0.0.0";
+        member.optionValues = "0.0.0";
+        member.registerDate = "2027-01-10 12:00:0" + std::to_string(id);
+        Insert(member);
+    }
+    TutorialMemberFormationDialogBuilder builder;
+    builder.SetTitle("編成");
+    TutorialMemberFormationDialogController& dialog = builder.Show(Parent(), [this] { ++mActions; });
+    Step();
+    FinishTalk(dialog.GetGameObject());
+    using Formation = TutorialMemberFormationDialogController;
+    EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()),
+              (Hint{Formation::FIRST_ROW_X, Formation::FIRST_ROW_Y}));
+    engine::GameObject& panel = *dialog.GetGameObject().Find("Panel");
+    const auto& items = dialog.GetSelectedLayout().GetItemDataList();
+    auto select = [&](int memberId) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->GetMasterId() == memberId) {
+                dialog.GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no member " << memberId;
+    };
+    select(2);
+    EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()),
+              (Hint{Formation::FIRST_ROW_X, Formation::FIRST_ROW_Y}));
+    select(Formation::LESSON_MEMBER_ID);
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), panel.Find("ButtonPanel/SetUnsetButton")));
+    dialog.OnClickSetUnsetButton();
+    Step();
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), panel.Find("Layout/Slots/Slot1")));
+    Screenshot("GuidedFormation");
+    dialog.OnClickSlotButton(0);
+    Step();
+    EXPECT_TRUE(dialog.IsFinishAble());
+    EXPECT_TRUE(PointsAt(dialog.GetOnePoint(), panel.Find("ButtonPanel/CloseButton")));
+
+    dialog.Unset(dialog.GetSelectedItemData());
+    Step();
+    EXPECT_FALSE(dialog.IsFinishAble());
+    EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()),
+              (Hint{Formation::FIRST_ROW_X, Formation::FIRST_ROW_Y}));
+    dialog.OnClickSetUnsetButton();
+    dialog.OnClickSlotButton(0);
+    Step();
+    dialog.OnClickCloseButton();
+    Step();
+    EXPECT_EQ(mActions, 1);
+    EXPECT_EQ(ExceptionCount(), 0);
+}
+
+TEST_F(GuidedOwnershipDialogs, TheShopStepIsDoneWhenTheCoinShopClosesAfterItsPurchase) {
+    struct Case {
+        int64_t autoSellOwned;
+        float row;
+    };
+    for (const Case& c : {Case{0, TutorialShopCoinDialogController::SECOND_ROW_Y},
+                          Case{1, TutorialShopCoinDialogController::FIRST_ROW_Y}}) {
+        SCOPED_TRACE(c.autoSellOwned);
+        mActions = 0;
+        UserData::SetTutorialNeedReward(false);
+        UserData::Save();
+        SetStock(Define::DB_EX_ITEM_ID_AUTO_SELL, c.autoSellOwned);
+        SetStock(Define::DB_EX_ITEM_ID_GOLD_COIN, 3); // short of the lesson's price
+        SetStock(TutorialShopCoinDialogController::LESSON_ITEM_ID, 0);
+        MyDatabase::Instance().GetExpandableItemTransactionTable()->InitCache();
+        TutorialShopSelectDialogBuilder entryBuilder;
+        entryBuilder.SetMenuController(mCtr);
+        TutorialShopSelectDialogController& entry = entryBuilder.Show(Parent(), [this] { ++mActions; });
+        Step();
+        engine::GameObject& entryRoot = entry.GetGameObject();
+        EXPECT_TRUE(PointsAt(entry.GetOnePoint(), entryRoot.Find("Panel/NormalButton")));
+        entry.OnClickNormalButton();
+        Step();
+        TutorialShopCoinDialogController* shop =
+            entryRoot.GetComponentInChildren<TutorialShopCoinDialogController>();
+        ASSERT_NE(shop, nullptr);
+        FinishTalk(shop->GetGameObject());
+        EXPECT_EQ(shop->GetYPos(), c.row);
+        EXPECT_EQ(TableHint(*shop, shop->GetOnePoint()),
+                  (Hint{TutorialShopCoinDialogController::ROW_X, c.row}));
+        const auto& entries = shop->GetSelectedLayout().GetItemDataList();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i]->GetItemId() == TutorialShopCoinDialogController::LESSON_ITEM_ID)
+                shop->GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
+        Step();
+        engine::GameObject& exchange = *shop->GetGameObject().Find("Panel/ButtonPanel/ExchangeButton");
+        EXPECT_TRUE(exchange.GetComponent<engine::Button>()->IsInteractable())
+            << "enabled with too few coins";
+        EXPECT_TRUE(PointsAt(shop->GetOnePoint(), &exchange));
+        if (c.autoSellOwned == 0) Screenshot("GuidedCoinShop");
+        engine::UiHarness::Tap(exchange);
+        Step();
+        EXPECT_EQ(StoredNum(Define::DB_EX_ITEM_ID_GOLD_COIN), 0) << "the coins end at 0";
+        EXPECT_EQ(StoredNum(TutorialShopCoinDialogController::LESSON_ITEM_ID), 5);
+        EXPECT_FALSE(exchange.GetComponent<engine::Button>()->IsInteractable());
+        EXPECT_TRUE(
+            PointsAt(shop->GetOnePoint(), shop->GetGameObject().Find("Panel/ButtonPanel/CloseButton")));
+        EXPECT_FALSE(SavedNeedReward()) << "not done before the coin shop closes";
+
+        shop->OnClickCloseButton();
+        Step();
+        EXPECT_TRUE(entry.IsFinishAble());
+        EXPECT_TRUE(SavedNeedReward());
+        EXPECT_FALSE(entryRoot.Find("Panel/NormalButton")->GetComponent<engine::Button>()->IsInteractable());
+        EXPECT_TRUE(PointsAt(entry.GetOnePoint(), entryRoot.Find("Panel/CloseButton")));
+        EXPECT_EQ(mActions, 0);
+        entry.OnClickCloseButton();
+        Step();
+        EXPECT_EQ(mActions, 1);
+    }
+    EXPECT_EQ(ExceptionCount(), 0);
 }
 
 } // namespace
