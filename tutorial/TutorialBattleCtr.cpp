@@ -240,8 +240,8 @@ void TutorialBattleCtr::TutorialBattleState::OnEnemyGameover(BattleCtr& c) {
 
 void TutorialBattleCtr::TutorialBattleState::EnemyGameoverAction(TutorialBattleCtr& c) {
     if (c.IsBossFloor()) {
-        // The step's flags are saved before its reward is booked: a stop in between leaves a
-        // pending reward, which the menu books on its next entry, never a second battle.
+        // The step's flags are saved before its reward is booked, as every step's completion does:
+        // a stop in between costs this reward, but never brings the battle back for a second one.
         UserData::SetTutorial1(false);
         UserData::SetTutorialNeedReward(false);
         UserData::Save();

@@ -38,6 +38,8 @@ public:
     std::unique_ptr<SkillStatus> GetSkillStatus(const Status& status, const Decimal& specValue,
                                                 int atkNum) override;
     void BattleStart() override;
+    // Every kill of the tutorial gives the same fire, whatever the party's bonus.
+    int GetDropNum(const Status&) override { return DROP_NUM; }
 
     // The controller's own hint (the mode keeps another).
     void ShowOnePoint(const engine::GameObject& target) {

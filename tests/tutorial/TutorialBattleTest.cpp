@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "battle/views/EnemyActorController.h"
 #include "data/save/UserData.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/combat/EnemyStatus.h"
@@ -26,6 +29,19 @@
 namespace {
 
 using tutorialtest::PointsAt;
+
+// The fights draw hits, dodges and criticals all the time; a fixed sequence makes every run of the
+// lessons the same one.
+class SeededRandom : public engine::RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(mEngine);
+    }
+    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(mEngine); }
+
+private:
+    std::mt19937 mEngine{20261227u};
+};
 using State = TutorialBattleCtr::TutorialBattleState;
 
 // The shipped new player (skill chip 1 and item chip 1 in their first slots) entering the tutorial
@@ -45,6 +61,7 @@ protected:
         for (const char* name : {"1-2", "1-3", "1-4", "1-5", "1-6", "1-7", "1-8", "1-9", "1-10", "1-11"})
             mFirstLines[SerifDataLoader::Load(name).front().text] = name;
         BattleCtrSelecter::sIsTutorial = true;
+        engine::Random::SetSource(std::make_unique<SeededRandom>());
     }
 
     TutorialBattleCtr& Enter() {
@@ -92,10 +109,11 @@ protected:
             return;
         }
         mTalk.clear();
-        if (mCtr->GetNowFloor() == TutorialBattleCtr::SKILL_FLOOR && !mCtr->IsTicking() && !mSkillUsed &&
-            mCtr->GetEnemyActorController().IsAlive() && Seen("1-5")) {
+        // The skill again whenever it is ready: a skill can miss, and the floor waits for a hit.
+        SkillButtonController& skill = *mCtr->GetSkillButtons().front();
+        if (mCtr->GetNowFloor() == TutorialBattleCtr::SKILL_FLOOR && !mCtr->IsTicking() &&
+            !skill.IsCooltime() && mCtr->GetEnemyActorController().IsAlive() && Seen("1-5")) {
             mSkillBeatStopped = true;
-            mSkillUsed = true;
             engine::UiHarness::Tap(*mCtr->SkillButton());
         }
         if (mCtr->GetNowFloor() == TutorialBattleCtr::ITEM_FLOOR && Seen("1-7") && !mItemUsed) {
@@ -108,6 +126,9 @@ protected:
     }
 
     void Observe() {
+        // The fire after each floor's kill, as the kill talk shows it.
+        if (!mTalk.empty() && mFireAtTalk.count(mTalk) == 0)
+            mFireAtTalk[mTalk] = FooterMaterialHolder::GetFooterMaterials().front();
         // A look at each lesson while its hint is up.
         const auto shoot = [&](bool hinted, const std::string& shot) {
             if (hinted && mShots.insert(shot).second) {
@@ -150,7 +171,7 @@ protected:
     int mReadFrames = 0;
     std::map<std::string, bool> mHints;
     std::set<std::string> mShots;
-    bool mSkillUsed = false;
+    std::map<std::string, int64_t> mFireAtTalk;
     bool mSkillBeatStopped = false;
     bool mItemUsed = false;
     bool mItemHint = false;
@@ -195,6 +216,9 @@ TEST_F(TutorialBattleTest, FiveFloorsOfLessonsEndInTheStepsCompletionAndTheMenu)
     EXPECT_TRUE(mSkillBeatStopped) << "floor 3 waits for the skill";
     EXPECT_TRUE(mStoppedAtTheHit) << "the dummy's hit stops the fight";
     EXPECT_TRUE(mItemUnlocked);
+    // Three fire a kill: floor 2's talk comes after two kills, floor 3's after three.
+    EXPECT_EQ(mFireAtTalk["1-4"], 9 + 2 * TutorialBattleCtr::DROP_NUM);
+    EXPECT_EQ(mFireAtTalk["1-6"], 9 + 3 * TutorialBattleCtr::DROP_NUM);
     EXPECT_TRUE(mItemHint);
     EXPECT_EQ(mCtr->GetOnePoint(), nullptr);
 
