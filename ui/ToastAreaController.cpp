@@ -83,6 +83,9 @@ engine::Task ToastAreaController::LineStep(engine::Ref<engine::GameObject> line,
     }
     engine::RectTransform& rect = line->Rect();
     rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, -top});
+    // A report with option lines gets a bar as tall as the lines it holds.
+    rect.SetSizeDelta({rect.GetSizeDelta().x,
+                       rect.GetSizeDelta().y + EXTRA_LINE_HEIGHT * static_cast<float>(info.addLineCnt)});
     const float width = rect.GetSizeDelta().x;
     Log::I("ShowToast index=" + std::to_string(slot) + ", tf.sizeDelta.x=" + std::to_string(width));
 

@@ -1,5 +1,7 @@
 #include "data/sqlite/SqliteDatabase.h"
 
+#include <atomic>
+
 #include "data/sqlite/SqliteException.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
@@ -96,8 +98,15 @@ DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const std::vector
     return (*connection).Query(query, values);
 }
 
+namespace {
+std::atomic<int64_t> sWriteStatements{0};
+} // namespace
+
+int64_t SqliteDatabase::WriteStatementCount() { return sWriteStatements.load(std::memory_order_relaxed); }
+
 void SqliteDatabase::ExecuteNonQuery(std::string_view query, const std::vector<DbParam>& values) {
     CheckUsable(query);
+    sWriteStatements.fetch_add(1, std::memory_order_relaxed);
     if (SqliteConnection* held = Held()) {
         held->Execute(query, values);
         return;

@@ -4,6 +4,7 @@
 #include "data/sqlite/DbParam.h"
 #include "data/sqlite/SqliteConnection.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ public:
 
     // True while a DbTransaction holds this file.
     bool InTransaction() const { return mHeld != nullptr; }
+    // Writing statements run by every database of the process so far (the write benchmarks).
+    static int64_t WriteStatementCount();
 
 private:
     friend class DbTransaction;

@@ -78,6 +78,8 @@ TEST_F(ToastAreaTest, ExtraLinesMakeALineTallerAndStayLonger) {
         Step(0.01f);
         ASSERT_EQ(Lines().size(), 1u);
         EXPECT_EQ(mArea->GetSlotHeight(0), c.height);
+        // The bar covers its own lines (the template's bar is one slot tall).
+        EXPECT_EQ(Lines()[0]->Rect().GetSizeDelta().y, c.height);
         auto* group = Lines()[0]->GetComponent<engine::CanvasGroup>();
         // Slid in after 0.2 s, then held: still opaque just before the hold ends, fading after it.
         double t = 0.0;
