@@ -84,13 +84,6 @@ constexpr int STATE_ID_POISON = 2;
 bool IsKnownKind(int kind) { return kind >= KIND_ATTACK && kind <= KIND_DEBUFF; }
 bool NeedsThrough(int kind) { return kind == KIND_ATTACK || kind == KIND_DEBUFF; }
 
-int64_t StockOf(int itemId) {
-    ExpandableItemTransactionTable* table = MyDatabase::Instance().GetExpandableItemTransactionTable();
-    if (table == nullptr) return -1;
-    std::optional<ExpandableItemTransactionData> row = table->SelectFromPrimaryKey(itemId);
-    return row ? row->num : -1;
-}
-
 // "id:count.id:count" of an item chip's materials.
 std::vector<IdAndNumPair> ParseMaterials(const std::string& text) {
     std::vector<IdAndNumPair> out;
@@ -298,10 +291,9 @@ void BattleCtr::OnStart() {
     mTicker = std::make_unique<Ticker>(
         ListenerHandle<TickerEventListener>(static_cast<TickerEventListener&>(*this)));
 
-    const int64_t autoSell = StockOf(Define::DB_EX_ITEM_ID_AUTO_SELL);
-    mIsAutSell = autoSell > 0;
-    const int64_t stones = StockOf(Define::DB_EX_ITEM_ID_REINCARNATE_STONE);
-    if (stones >= 0) mExpAddCoef = ExpAddCoef(stones);
+    mIsAutSell = HaveItemNum(Define::DB_EX_ITEM_ID_AUTO_SELL) > 0;
+    // Without a stone row the coefficient stays 0, as with a row of 0 stones.
+    mExpAddCoef = ExpAddCoef(HaveItemNum(Define::DB_EX_ITEM_ID_REINCARNATE_STONE));
 
     mNowFloor = 1 + mState->GetStartFloor();
     InitStage(mDungeonSubData.backviewId);
