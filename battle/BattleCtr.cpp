@@ -230,6 +230,27 @@ std::string BattleCtr::StageLabel(const std::string& name, int round, int floor,
     return StringFormat(Define::STAGE_NAME_WITH_FLOOR_AND_ROUND, name, round, floor, bossFloor);
 }
 
+std::optional<BattleAction::AddStateInfo> BattleCtr::StatePayload(const ChipAction& a) {
+    if (a.addStateId == 0) return std::nullopt;
+    BattleAction::AddStateInfo state;
+    state.addStateId = a.addStateId;
+    state.invokeRate = a.addStateInvokeRate;
+    if (a.kind == KIND_BUFF || a.kind == KIND_DEBUFF) {
+        state.kind = a.specKind;
+        state.value = a.specValue;
+        state.time = a.availableTime;
+    } else if (a.addStateId == STATE_ID_POISON) {
+        state.kind = Define::DB_STATUS_ID_HP_RATE;
+        state.value = Decimal::FromParts(2, 2, true);
+        state.time = 3 + MyRandom::Get(10);
+    } else if (a.addStateId == STATE_ID_REGENERATION) {
+        state.kind = Define::DB_STATUS_ID_HP_RATE;
+        state.value = Decimal::FromParts(1, 2, false);
+        state.time = 30;
+    }
+    return state;
+}
+
 std::pair<int, int> BattleCtr::HealAmounts(int specKind, const Decimal& specValue, const Status& status) {
     switch (specKind) {
     case Define::DB_STATUS_ID_HP:
@@ -889,20 +910,8 @@ void BattleCtr::PostSkillAction(const ChipAction& a, bool isForcedHit) {
     default:
         throw engine::GameError("BattleCtr: chip kind " + std::to_string(a.kind) + " has no action");
     }
-    if (a.addStateId != 0) {
-        if (a.kind == KIND_BUFF || a.kind == KIND_DEBUFF) {
-            action->SetAddStateInfo(a.addStateId, a.addStateInvokeRate, a.specKind, a.specValue,
-                                    a.availableTime);
-        } else if (a.addStateId == STATE_ID_POISON) {
-            action->SetAddStateInfo(a.addStateId, a.addStateInvokeRate, Define::DB_STATUS_ID_HP_RATE,
-                                    Decimal::FromParts(2, 2, true), 3 + MyRandom::Get(10));
-        } else if (a.addStateId == STATE_ID_REGENERATION) {
-            action->SetAddStateInfo(a.addStateId, a.addStateInvokeRate, Define::DB_STATUS_ID_HP_RATE,
-                                    Decimal::FromParts(1, 2, false), 30);
-        } else {
-            action->SetAddStateInfo(a.addStateId, a.addStateInvokeRate, 0, 0, 0);
-        }
-    }
+    if (const std::optional<BattleAction::AddStateInfo> state = StatePayload(a))
+        action->SetAddStateInfo(state->addStateId, state->invokeRate, state->kind, state->value, state->time);
     Referee::PostAction(*action);
 }
 

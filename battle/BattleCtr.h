@@ -21,6 +21,7 @@
 #include "foundation/Decimal.h"
 #include "foundation/Ticker.h"
 #include "menu/base/AbstractBaseCtr.h"
+#include "model/combat/BattleAction.h"
 #include "model/combat/RefereeEventListener.h"
 
 namespace engine {
@@ -268,6 +269,8 @@ public:
     static int EnemyLevelSpread(int enemyLevel);
     static float ExpAddCoef(int64_t reincarnateStones);
     static std::string StageLabel(const std::string& name, int round, int floor, int bossFloor);
+    // The timed state a chip's action carries, or none (state id 0); a poison lasts 3 to 12 s (one draw).
+    static std::optional<BattleAction::AddStateInfo> StatePayload(const ChipAction& action);
     // The heal of a heal chip's action: {HP, MP}.
     static std::pair<int, int> HealAmounts(int specKind, const Decimal& specValue, const Status& status);
 

@@ -22,6 +22,7 @@
 #include "engine/ui/AssetCheck.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/StringUtil.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "model/combat/EnemyStatus.h"
 #include "tests/battle/BattleSceneFixture.h"
@@ -81,6 +82,45 @@ TEST(BattleRules, HealChipsHealByKind) {
         EXPECT_EQ(BattleCtr::HealAmounts(c.specKind, c.value, status), std::make_pair(c.hp, c.mp))
             << c.specKind;
     }
+}
+
+TEST(BattleRules, ChipsCarryTheirStatePayloads) {
+    struct Case {
+        int kind;
+        int addStateId;
+        int wantKind;
+        Decimal wantValue;
+        int wantTime;
+    };
+    // Buff and debuff chips carry their own effect; poison and regeneration from attacks and heals
+    // a fixed HP rate (poison for 3 + a draw of 0 to 9 seconds); any other state an empty payload.
+    for (const Case& c : std::vector<Case>{{3, 11, 253, Decimal::Parse("0.2"), 45},
+                                           {4, 61, 253, Decimal::Parse("0.2"), 45},
+                                           {1, 2, Define::DB_STATUS_ID_HP_RATE, Decimal::Parse("-0.02"), 12},
+                                           {2, 1, Define::DB_STATUS_ID_HP_RATE, Decimal::Parse("0.01"), 30},
+                                           {1, 4, 0, 0, 0}}) {
+        auto script = std::make_unique<engine::ScriptedRandom>();
+        script->Push(9);
+        engine::Random::SetSource(std::move(script));
+        BattleCtr::ChipAction action;
+        action.kind = c.kind;
+        action.addStateId = c.addStateId;
+        action.addStateInvokeRate = 4000;
+        action.specKind = 253;
+        action.specValue = Decimal::Parse("0.2");
+        action.availableTime = 45;
+        const std::optional<BattleAction::AddStateInfo> state = BattleCtr::StatePayload(action);
+        ASSERT_TRUE(state) << c.kind << "/" << c.addStateId;
+        EXPECT_EQ(state->addStateId, c.addStateId);
+        EXPECT_EQ(state->invokeRate, 4000);
+        EXPECT_EQ(state->kind, c.wantKind) << c.kind << "/" << c.addStateId;
+        EXPECT_EQ(state->value, c.wantValue) << c.kind << "/" << c.addStateId;
+        EXPECT_EQ(state->time, c.wantTime) << c.kind << "/" << c.addStateId;
+    }
+    engine::Random::UseDefaultSource();
+    BattleCtr::ChipAction none;
+    none.kind = 1;
+    EXPECT_FALSE(BattleCtr::StatePayload(none).has_value());
 }
 
 TEST_F(BattleSceneTest, StartOrderChargesTheFirstFightAfterSixTenthsOfASecond) {
