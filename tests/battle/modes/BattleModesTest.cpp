@@ -9,6 +9,8 @@
 #include "data/tables/master/QuestMasterTable.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
 #include "data/tables/player/GameTransactionTable.h"
+#include "data/tables/player/TotalOptionTransactionData.h"
+#include "data/tables/player/TotalOptionTransactionTable.h"
 #include "engine/ui/Text.h"
 #include "model/combat/EnemyStatus.h"
 #include "model/combat/StatusManager.h"
@@ -333,6 +335,108 @@ TEST_F(BattleModesTest, QuestFallShowsOneButtonBackToTheMenu) {
     UiHarness::TapText(TextManager::Get(TextManager::KEY::LABEL_OK));
     EXPECT_EQ(LoadingCtr::sNextSceneName, Define::SCENE_MAIN_MENU);
     RunSeconds(10.5f, 0.05f);
+    EXPECT_EQ(LoadingCtr::sNextSceneName, Define::SCENE_MAIN_MENU);
+}
+
+TEST_F(BattleModesTest, DoubleGetSecondsReachTheTableAtAFallAndAtAQuestClearOnly) {
+    struct Case {
+        bool quest;
+    };
+    for (const Case& c : std::vector<Case>{{false}, {true}}) {
+        TotalOptionTransactionData row;
+        row.id = TotalOptionTransactionTable::DOUBLE_GET_ROW_ID;
+        row.num = 100;
+        MyDatabase::Require<TotalOptionTransactionTable>().Update(row);
+        if (c.quest) {
+            BattleCtr::SetStage(Quest(1001, 6, 1));
+        } else {
+            BattleCtr::SetStage(Stage(2));
+        }
+        BattleCtr& ctr = EnterBattle();
+        EXPECT_TRUE(ctr.IsDoubleGet());
+        EXPECT_TRUE(Shows("ダブルゲット 100秒"));
+        RunSeconds(2.5f);
+        EXPECT_TRUE(Shows("ダブルゲット 98秒"));
+        auto stored = [] {
+            return MyDatabase::Require<TotalOptionTransactionTable>().GetDoubleGetSecondData().num;
+        };
+        EXPECT_EQ(stored(), 100) << "counted in memory only";
+        if (c.quest) {
+            Kill(ctr);
+        } else {
+            Fall(ctr);
+        }
+        Step();
+        EXPECT_EQ(stored(), 98) << c.quest;
+        RunSeconds(2.0f);
+        EXPECT_EQ(stored(), 98) << "stopped";
+    }
+}
+
+TEST_F(BattleModesTest, RestartOfALostStageSavesTheElementsHeldInMemory) {
+    BattleCtr::SetStage(Stage(2));
+    BattleCtr& ctr = EnterBattle();
+    RunSeconds(0.7f);
+    Kill(ctr);
+    Step();
+    ASSERT_GT(HeldElements(), StoredElements());
+    ctr.ContinueBattle();
+    EXPECT_EQ(StoredElements(), HeldElements());
+}
+
+class HeadlessRunTest : public BattleModesTest {
+protected:
+    // A seasoned player, so that the shipped first stage is won by fighting.
+    static void Strengthen(int level) {
+        GameTransactionData& game = Game();
+        game.level = level;
+        game.maxLevel = level;
+        MyDatabase::Require<GameTransactionTable>().Update();
+        CharaStatusHolder::ChangeLevel(level);
+        CharaStatusHolder::Reset();
+    }
+    // Runs the battle in 0.1 s steps until `done` or `limit` seconds of game time.
+    template <class Done>
+    bool RunUntil(Done done, float limit) {
+        for (float t = 0.0f; t < limit; t += 0.1f) {
+            if (done()) return true;
+            Step(0.1f);
+        }
+        return done();
+    }
+};
+
+TEST_F(HeadlessRunTest, StageFoughtFromFloorOneThroughItsBossReleasesTheNextStage) {
+    Strengthen(40);
+    BattleCtr::SetStage(Stage(1));
+    BattleCtr& ctr = EnterBattle();
+    const int boss = Stage(1).masterData->floor;
+    ASSERT_TRUE(RunUntil([&] { return ctr.GetNowFloor() == 3; }, 300.0f));
+    Shoot("run_stage_floor3");
+    ASSERT_TRUE(RunUntil([&] { return ctr.IsBossFloor() && ctr.IsTicking(); }, 300.0f));
+    Shoot("run_stage_boss");
+    ASSERT_TRUE(RunUntil([&] { return Stage(2).releaseFlg; }, 300.0f));
+    EXPECT_TRUE(Stage(1).clearFlg);
+    EXPECT_EQ(Stage(1).totalNum, boss);
+    ASSERT_TRUE(RunUntil([&] { return ctr.IsTicking(); }, 5.0f));
+    EXPECT_EQ(ctr.GetNowFloor(), 1);
+    EXPECT_EQ(ctr.GetBossFloor(), Stage(2).masterData->floor);
+    RunSeconds(0.5f);
+    Shoot("run_stage_next_released");
+    EXPECT_FALSE(ctr.IsPartyGameOver());
+}
+
+TEST_F(HeadlessRunTest, QuestFoughtToItsBossEndsWithTheClearDialog) {
+    Strengthen(40);
+    BattleCtr::SetStage(Quest(1001, 4, 3));
+    BattleCtr& ctr = EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return ctr.IsBossFloor() && ctr.IsTicking(); }, 300.0f));
+    Shoot("run_quest_boss");
+    ASSERT_TRUE(
+        RunUntil([&] { return Shows(TextManager::Get(TextManager::KEY::LABEL_QUEST_CLEAR)); }, 300.0f));
+    EXPECT_FALSE(ctr.IsPartyGameOver());
+    Shoot("run_quest_clear");
+    UiHarness::TapText(TextManager::Get(TextManager::KEY::LABEL_OK));
     EXPECT_EQ(LoadingCtr::sNextSceneName, Define::SCENE_MAIN_MENU);
 }
 
