@@ -22,7 +22,7 @@
 #include "foundation/TextManager.h"
 #include "foundation/UiUtil.h"
 #include "menu/mainmenu/AbstractMenuState.h"
-#include "menu/mainmenu/PendingDialog.h"
+#include "menu/stage/StageSelectDialogBuilder.h"
 #include "menu/mainmenu/MenuStateMain.h"
 #include "menu/mainmenu/PlaceholderTutorialHubState.h"
 #include "model/clock/QuestManager.h"
@@ -231,15 +231,6 @@ void MainMenuCtr::OnClickExitButton() {
     AppFinishDialogManager::Show(*this, GetViewParent());
 }
 
-std::vector<std::vector<StageInfo>> MainMenuCtr::ChunkByFour(const std::vector<StageInfo>& entries) {
-    std::vector<std::vector<StageInfo>> chunks;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i % 4 == 0) chunks.emplace_back();
-        chunks.back().push_back(entries[i]);
-    }
-    return chunks;
-}
-
 void MainMenuCtr::OnClickStageButton() {
     if (mIsAnimation) return;
     Log::I("OnClickStageButton");
@@ -248,17 +239,10 @@ void MainMenuCtr::OnClickStageButton() {
         TutorialBlockDialogBuilder::Show(GetViewParent());
         return;
     }
-    std::vector<StageInfo> entries;
-    for (const DungeonClearTransactionData& dungeon :
-         MyDatabase::Require<DungeonClearTransactionTable>().SelectOnlyReleased()) {
-        StageInfo info;
-        info.mId = dungeon.dungeonId;
-        info.mImageId = dungeon.subSpecData ? dungeon.subSpecData->backviewId : 0;
-        info.mOverImageId = 0;
-        entries.push_back(info);
-    }
-    ShowPendingDialog("StageSelectDialogBuilder", TextManager::Get(TextManager::KEY::LABEL_SELECT_STAGE),
-                      ChunkByFour(entries));
+    StageSelectDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(TextManager::KEY::LABEL_SELECT_STAGE));
+    builder.SetStageInfoList(StageSelectDialogBuilder::ReleasedStageList());
+    builder.Show(GetViewParent());
 }
 
 void MainMenuCtr::OnClickTalnetButtonInTutorial() {

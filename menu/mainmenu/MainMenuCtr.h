@@ -6,7 +6,6 @@
 #include "menu/base/AbstractBaseCtr.h"
 #include "menu/mainmenu/MainMenuAnimationManager.h"
 #include "menu/mainmenu/MainMenuButtonManager.h"
-#include "model/StageInfo.h"
 
 namespace engine {
 class Button;
@@ -76,9 +75,6 @@ public:
     void OnClickBonusButton();
     void OnClickDoubleGetButton();
     void OnFinishSlideAnimation() override;
-
-    // Entries in chunks of four, a new chunk at every index divisible by 4; none for none.
-    static std::vector<std::vector<StageInfo>> ChunkByFour(const std::vector<StageInfo>& entries);
 
     engine::Button& GetStaminaButton() const { return *mStaminaButton; }
     engine::Button& GetDoubleGetButton() const { return *mDoubleGetButton; }

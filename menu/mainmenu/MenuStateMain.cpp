@@ -4,7 +4,6 @@
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/tables/player/GameTransactionTable.h"
-#include "data/tables/player/QuestTransactionTable.h"
 #include "data/tables/player/TotalOptionTransactionTable.h"
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "menu/mainmenu/MenuStateMember.h"
 #include "menu/mainmenu/MenuStateSkillChip.h"
 #include "menu/mainmenu/PendingDialog.h"
+#include "menu/quest/QuestSelectDialogBuilder.h"
 #include "menu/powerup/CreateItemChipDialogBuilder.h"
 #include "menu/shop/ShopSelectDialogBuilder.h"
 #include "model/growth/GetInfoAboutLevelUpItemChip.h"
@@ -40,10 +40,10 @@ void ShowOneButtonDialog(engine::GameObject& parent, const std::string& title, c
     builder.Show(parent);
 }
 
-std::string NowText() {
+DateTime Now() {
     TimeManager* clock = TimeManager::Instance();
     if (clock == nullptr) throw engine::GameError("MenuStateMain: the game clock is not running");
-    return clock->GetNowTime().ToString(TimeManager::TIME_MANAGE_FORMAT);
+    return clock->GetNowTime();
 }
 
 } // namespace
@@ -95,21 +95,11 @@ void MenuStateMain::OnClickMainMenuButton5(MainMenuCtr& parent) {
         UserData::Save();
         parent.DismissNewMark();
     }
-    QuestTransactionTable& quests = MyDatabase::Require<QuestTransactionTable>();
-    quests.RemoveExpiredQuest(NowText());
-    std::vector<StageInfo> entries;
-    for (const QuestTransactionData& quest : quests.SelectAllWithOrder(0)) {
-        if (static_cast<int>(entries.size()) == MAX_LISTED_QUESTS) break;
-        StageInfo info;
-        info.mId = quest.questId;
-        info.mImageId = quest.subSpecData ? quest.subSpecData->backviewId : 0;
-        info.mOverImageId = quest.masterData ? quest.masterData->npcId : 0;
-        entries.push_back(info);
-    }
-    const std::vector<std::vector<StageInfo>> chunks = MainMenuCtr::ChunkByFour(entries);
-    const std::vector<std::vector<StageInfo>> special = {{{1, 5001, 0}, {2, 5002, 0}, {3, 5003, 0}}};
-    ShowPendingDialog("QuestSelectDialogBuilder", TextManager::Get(KEY::LABEL_SELECT_QUEST), chunks);
-    ShowPendingDialog("QuestSelectDialogBuilder", TextManager::Get(KEY::LABEL_SELECT_QUEST), special);
+    QuestSelectDialogBuilder builder;
+    builder.SetTitle(TextManager::Get(KEY::LABEL_SELECT_QUEST));
+    builder.SetQuestInfoList(QuestSelectDialogBuilder::QuestStageList(Now()),
+                             QuestSelectDialogBuilder::SpecialStageList());
+    builder.Show(parent.GetViewParent());
 }
 
 void MenuStateMain::OnClickMainMenuButton6(MainMenuCtr& parent) {

@@ -15,8 +15,6 @@ public:
     static constexpr int INDEX_LIMITED_QUEST_DOUBLE_GET = 2;
     static constexpr int MAX_DOUBLE_GET_PER_DAY = 4;
     static constexpr int DOUBLE_GET_SECONDS = 3600;
-    // The quest list shows the oldest quests up to this many.
-    static constexpr int MAX_LISTED_QUESTS = 12;
 
     static MenuStateMain& Instance();
 

@@ -2,13 +2,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "model/StageInfo.h"
 
 // Stands in for a menu dialog whose screen is not in the game yet: the press is logged and nothing
 // opens. Each call names the builder that will replace it.
 void ShowPendingDialog(std::string_view builder, const std::string& title);
-// The same for a stage or quest list, logging the ids of each chunk.
-void ShowPendingDialog(std::string_view builder, const std::string& title,
-                       const std::vector<std::vector<StageInfo>>& chunks);

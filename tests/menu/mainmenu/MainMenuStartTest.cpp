@@ -156,16 +156,16 @@ TEST_F(MainMenuStart, TheNewQuestMarkFollowsTheFlagAndTheQuestButtonClearsIt) {
     EXPECT_FALSE(Saved(UserData::KEY_EXIST_NEW_QUEST_FLG));
 }
 
-TEST_F(MainMenuStart, TheStageListCutsTheReleasedDungeonsIntoChunksOfFour) {
+TEST_F(MainMenuStart, TheStageButtonOpensTheStageList) {
     for (int id = 1; id <= 9; ++id)
         ReleaseDungeon(id, 100 + id);
     MainMenuCtr& menu = OpenMenu();
     ClearSounds();
     menu.OnClickStageButton();
     EXPECT_EQ(Sounds(), std::vector<std::string>{Define::SOUND_BUTTON});
-    ASSERT_EQ(PendingDialogs().size(), 1u);
-    EXPECT_NE(PendingDialogs()[0].find("ステージ選択 [1 2 3 4] [5 6 7 8] [9]"), std::string::npos)
-        << PendingDialogs()[0];
+    StepFrames(2);
+    EXPECT_NE(engine::UiHarness::Find("Canvas/ViewParent/StageSelectDialog"), nullptr);
+    EXPECT_TRUE(PendingDialogs().empty());
 }
 
 } // namespace
