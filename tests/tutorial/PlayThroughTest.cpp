@@ -1,8 +1,10 @@
 // The whole game played headless like a player against the development server and the shipped
-// data: a first start with its terms, registration and name, the tutorial, and on into the menus.
+// data: a first start with its terms, registration and name, the tutorial's battle, back in the menu.
 // A picture of each milestone goes to build/screenshots/PlayThrough_<n>-<name>.png.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,11 +25,30 @@
 #include "menu/mainmenu/MainMenuInstall.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tutorial/TutorialComponents.h"
+#include "battle/buttons/ItemButtonController.h"
+#include "battle/buttons/SkillButtonController.h"
+#include "battle/views/EnemyActorController.h"
+#include "data/save/UserData.h"
+#include "engine/platform/Random.h"
+#include "tutorial/TutorialBattleCtr.h"
 #include "ui/InputTextDialogController.h"
+#include "ui/TutorialPanelController.h"
 
 namespace {
 
 using engine::UiHarness;
+
+// The fights draw all the time; a fixed sequence makes every play-through the same one.
+class SeededRandom : public engine::RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(mEngine);
+    }
+    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(mEngine); }
+
+private:
+    std::mt19937 mEngine{20261227u};
+};
 using Key = TextManager::KEY;
 
 class PlayThrough : public startuptest::StartupFixture {
@@ -96,10 +117,54 @@ protected:
         SeeAndTap("「" + name + "」でよろしいですか？", TextManager::Get(Key::LABEL_OK));
     }
 
+    static engine::GameObject* TalkPanel() {
+        for (engine::GameObject* root : engine::SceneManager::GetRootObjects())
+            if (auto* talk = root->GetComponentInChildren<TutorialPanelController>())
+                return &talk->GetGameObject();
+        return nullptr;
+    }
+
+    // One frame of a player who reads each line for a moment and taps on; in the tutorial battle
+    // it uses the skill when the floor waits for it and the item once the items are unlocked.
+    void PlayFrame() {
+        StepOne();
+        if (engine::GameObject* talk = TalkPanel()) {
+            if (++mReadFrames >= 24) {
+                mReadFrames = 0;
+                if (engine::GameObject* touch = talk->Find("TouchPanel")) UiHarness::Tap(*touch);
+            }
+            return;
+        }
+        auto* battle = engine::SceneManager::FindObjectOfType<TutorialBattleCtr>();
+        if (battle == nullptr || battle->GetSkillButtons().empty() || battle->GetItemButtons().empty())
+            return;
+        SkillButtonController& skill = *battle->GetSkillButtons().front();
+        if (battle->GetNowFloor() == TutorialBattleCtr::SKILL_FLOOR && !battle->IsTicking() &&
+            !skill.IsForceDisable() && !skill.IsCooltime() && battle->GetEnemyActorController().IsAlive())
+            UiHarness::Tap(skill.GetGameObject());
+        ItemButtonController& item = *battle->GetItemButtons().front();
+        if (battle->GetNowFloor() == TutorialBattleCtr::ITEM_FLOOR && !item.IsForceDisable() && !mItemUsed) {
+            mItemUsed = true;
+            UiHarness::Tap(item.GetGameObject());
+        }
+    }
+
+    template <class Until>
+    bool PlayUntil(Until until, int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (until()) return true;
+            PlayFrame();
+        }
+        return until();
+    }
+
     int mMilestone = 0;
+    int mReadFrames = 0;
+    bool mItemUsed = false;
 };
 
 TEST_F(PlayThrough, AFirstStartRegistersNamesAndReachesTheTutorialInTheMenu) {
+    engine::Random::SetSource(std::make_unique<SeededRandom>());
     Boot();
     FirstStart("ミオ");
     ASSERT_TRUE(RunUntilScene(Define::SCENE_MAIN_MENU));
@@ -108,6 +173,30 @@ TEST_F(PlayThrough, AFirstStartRegistersNamesAndReachesTheTutorialInTheMenu) {
     const GameTransactionData& game = MyDatabase::Require<GameTransactionTable>().GetData();
     EXPECT_EQ(game.name, "ミオ");
     EXPECT_TRUE(game.tutorialFinishDate.empty());
+
+    // The hub's talk, then its quest button, the list's first quest and the tutorial battle.
+    ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10));
+    Milestone("tutorial-hub");
+    ASSERT_TRUE(PlayUntil([] { return TalkPanel() == nullptr; }, 60));
+    StepFrames(30);
+    UiHarness::TapPath("Canvas/Menu/Background/Panel1/Button5");
+    StepFrames(40);
+    Milestone("tutorial-quests");
+    UiHarness::TapPath("Canvas/ViewParent/TutorialQuestSelectDialog/Panel/Stages/Panel1/Stage1");
+    StepFrames(5);
+    UiHarness::TapPath("Canvas/ViewParent/TutorialQuestSelectDialog/Panel/PositiveButton");
+    ASSERT_TRUE(RunUntilScene(Define::SCENE_BATTLE));
+    ASSERT_TRUE(
+        PlayUntil([] { return engine::SceneManager::FindObjectOfType<TutorialBattleCtr>() != nullptr; }, 10));
+    ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10));
+    Milestone("tutorial-battle");
+    ASSERT_TRUE(PlayUntil([] { return !UserData::Tutorial1(); }, 300)) << "the tutorial battle did not end";
+    Milestone("tutorial-battle-won");
+    ASSERT_TRUE(
+        PlayUntil([&] { return engine::SceneManager::GetActiveSceneName() == Define::SCENE_MAIN_MENU; }, 30));
+    ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10));
+    Milestone("menu-after-the-battle");
+    EXPECT_TRUE(UserData::Tutorial2()) << "the level-up step comes next";
     EXPECT_EQ(ExceptionCount(), 0);
 }
 
