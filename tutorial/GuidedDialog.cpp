@@ -1,6 +1,7 @@
 #include "tutorial/GuidedDialog.h"
 
 #include "data/save/UserData.h"
+#include "engine/ui/Button.h"
 
 void GuidedDialog::MarkDoneAndSave() {
     mIsFinishAble = true;
@@ -13,4 +14,8 @@ void GuidedDialog::OnClose() {
     Action action = std::move(mAction);
     mAction = nullptr;
     if (mIsFinishAble && action) action();
+}
+
+void GuidedDialog::PointAt(engine::GameObject& root, const engine::Button* control) {
+    if (control != nullptr) mHint.PointAt(root, control->GetGameObject());
 }

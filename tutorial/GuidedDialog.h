@@ -5,8 +5,9 @@
 #include "tutorial/TutorialGuide.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+} // namespace engine
 
 // What every guided tutorial dialog adds to its ordinary dialog: one pointing hint that moves from
 // control to control, the moment the step's action is done, and the step's completion action, run
@@ -22,6 +23,8 @@ public:
     void ShowOnePoint(engine::GameObject& root, float x, float y) { mHint.Show(root, x, y); }
     // The hint's tip on the centre of `target`, one of the dialog's controls.
     void PointAt(engine::GameObject& root, const engine::GameObject& target) { mHint.PointAt(root, target); }
+    // The same for a button the template may lack: none points nowhere.
+    void PointAt(engine::GameObject& root, const engine::Button* control);
     void DismissOnePoint() { mHint.Dismiss(); }
     OnePointPanelController* GetOnePoint() const { return mHint.Get(); }
 

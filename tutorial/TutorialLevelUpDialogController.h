@@ -2,6 +2,7 @@
 
 #include "menu/powerup/LevelUpDialogController.h"
 #include "tutorial/GuidedDialog.h"
+#include "tutorial/GuidedTabbedList.h"
 
 // The level-up dialog as step 2 of the tutorial leads it: only one one-step press on the starter
 // weapon is possible, the hint walks from its row to the button and, once the weapon shows a
@@ -17,7 +18,7 @@ public:
 
     void SetAction(GuidedDialog::Action action) { mGuide.SetAction(std::move(action)); }
     bool IsFinishAble() const { return mGuide.IsFinishAble(); }
-    bool IsHitTab() const { return mIsHitTab; }
+    bool IsHitTab() const { return mList.IsHitTab(); }
     // The dialog's own hint (not the one inside the table), or nullptr.
     OnePointPanelController* GetOnePoint() const { return mGuide.GetOnePoint(); }
 
@@ -26,10 +27,8 @@ public:
     void Dismiss() override;
 
 private:
-    void PointAt(const engine::Button* control);
-    void PointAtFirstRow();
+    void PointAt(const engine::Button* control) { mGuide.PointAt(GetGameObject(), control); }
 
     GuidedDialog mGuide;
-    bool mIsHitTab = false;
-    bool mIsFirstShow = true;
+    GuidedTabbedList mList{FIRST_ROW_X, FIRST_ROW_Y};
 };

@@ -71,10 +71,6 @@ void TutorialLevelUpTalentDialogController::OnSetView(BaseData& data) {
     mRetired.reset();
 }
 
-void TutorialLevelUpTalentDialogController::PointAt(const engine::Button* control) {
-    if (control != nullptr) mGuide.PointAt(GetGameObject(), control->GetGameObject());
-}
-
 void TutorialLevelUpTalentDialogController::PointAtPowerUp() {
     DismissOnePointInTableView();
     PointAt(mPositiveButton);

@@ -51,7 +51,7 @@ private:
     // Another row is shown: point back at the phase's row.
     void PointAtRow(float y);
     void NextPhase(std::unique_ptr<AbsSetViewState> next, float rowY);
-    void PointAt(const engine::Button* control);
+    void PointAt(const engine::Button* control) { mGuide.PointAt(GetGameObject(), control); }
 
     GuidedDialog mGuide;
     std::unique_ptr<AbsSetViewState> mState;

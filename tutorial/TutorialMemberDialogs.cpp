@@ -25,7 +25,7 @@ ENGINE_REGISTER_COMPONENT(TutorialMemberFormationDialogController);
 
 void TutorialMemberEmploymentDialogController::Start() {
     MemberEmploymentDialogController::Start();
-    if (mNormalButton != nullptr) mGuide.PointAt(GetGameObject(), mNormalButton->GetGameObject());
+    mGuide.PointAt(GetGameObject(), mNormalButton);
 }
 
 MemberMasterData TutorialMemberEmploymentDialogController::GetRandomData() {
@@ -47,7 +47,7 @@ void TutorialMemberEmploymentDialogController::OnShow() {
 }
 
 void TutorialMemberEmploymentDialogController::OnDismiss() {
-    if (mNegativeButton != nullptr) mGuide.PointAt(GetGameObject(), mNegativeButton->GetGameObject());
+    mGuide.PointAt(GetGameObject(), mNegativeButton);
 }
 
 void TutorialMemberEmploymentDialogController::Dismiss() {
@@ -68,36 +68,14 @@ TutorialMemberEmploymentDialogController& TutorialMemberEmploymentDialogBuilder:
 
 // ---- formation ----
 
-void TutorialMemberFormationDialogController::PointAt(const engine::Button* control) {
-    if (control != nullptr) mGuide.PointAt(GetGameObject(), control->GetGameObject());
-}
-
-void TutorialMemberFormationDialogController::PointAtFirstRow() {
-    mIsHitTab = true;
-    mGuide.DismissOnePoint();
-    ShowOnePointInTableView(FIRST_ROW_X, FIRST_ROW_Y);
-}
-
 void TutorialMemberFormationDialogController::OnInitAllView() {
     MemberFormationDialogController::OnInitAllView();
-    if (mGuide.IsFinishAble()) return;
-    if (mIsFirstShow) {
-        mIsFirstShow = false;
-        TutorialGuide::Talk(GetGameObject(), TALK, 1.0f, [this] { PointAtFirstRow(); });
-        return;
-    }
-    if (GetSelectedTabIndex() == 0) {
-        PointAtFirstRow();
-    } else if (mIsHitTab) {
-        mIsHitTab = false;
-        DismissOnePointInTableView();
-        PointAt(GetSelectedLayout().GetTabButton(0));
-    }
+    mList.OnInitAllView(*this, mGuide, TALK);
 }
 
 void TutorialMemberFormationDialogController::OnSetView(BaseData& data) {
     MemberFormationDialogController::OnSetView(data);
-    if (!mIsHitTab || mGuide.IsFinishAble()) return;
+    if (!mList.IsHitTab() || mGuide.IsFinishAble()) return;
     if (data.GetMasterId() != LESSON_MEMBER_ID) {
         mGuide.DismissOnePoint();
         ShowOnePointInTableView(FIRST_ROW_X, FIRST_ROW_Y);

@@ -5,6 +5,7 @@
 #include "menu/member/MemberEmploymentDialogController.h"
 #include "menu/member/MemberFormationDialogController.h"
 #include "tutorial/GuidedDialog.h"
+#include "tutorial/GuidedTabbedList.h"
 
 class AbstractBaseCtr;
 
@@ -39,7 +40,7 @@ public:
 
     void SetAction(GuidedDialog::Action action) { mGuide.SetAction(std::move(action)); }
     bool IsFinishAble() const { return mGuide.IsFinishAble(); }
-    bool IsHitTab() const { return mIsHitTab; }
+    bool IsHitTab() const { return mList.IsHitTab(); }
     OnePointPanelController* GetOnePoint() const { return mGuide.GetOnePoint(); }
 
     void OnInitAllView() override;
@@ -50,12 +51,10 @@ public:
     void Dismiss() override;
 
 private:
-    void PointAt(const engine::Button* control);
-    void PointAtFirstRow();
+    void PointAt(const engine::Button* control) { mGuide.PointAt(GetGameObject(), control); }
 
     GuidedDialog mGuide;
-    bool mIsHitTab = false;
-    bool mIsFirstShow = true;
+    GuidedTabbedList mList{FIRST_ROW_X, FIRST_ROW_Y};
 };
 
 class TutorialMemberEmploymentDialogBuilder {

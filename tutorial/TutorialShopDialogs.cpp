@@ -23,7 +23,7 @@ ENGINE_REGISTER_COMPONENT(TutorialShopCoinDialogController);
 
 void TutorialShopSelectDialogController::Start() {
     ShopSelectDialogController::Start();
-    if (mNormalButton != nullptr) mGuide.PointAt(GetGameObject(), mNormalButton->GetGameObject());
+    mGuide.PointAt(GetGameObject(), mNormalButton);
 }
 
 void TutorialShopSelectDialogController::OnClickNormalButton() {
@@ -34,7 +34,7 @@ void TutorialShopSelectDialogController::OnClickNormalButton() {
     // Runs when the coin shop closes after its purchase: only then is the step done.
     builder.Show(GetGameObject(), [this] {
         if (mNormalButton != nullptr) mNormalButton->SetInteractable(false);
-        if (mNegativeButton != nullptr) mGuide.PointAt(GetGameObject(), mNegativeButton->GetGameObject());
+        mGuide.PointAt(GetGameObject(), mNegativeButton);
         mGuide.MarkDoneAndSave();
     });
 }
@@ -71,7 +71,7 @@ void TutorialShopCoinDialogController::OnSetView(BaseData& data) {
         // Whatever the coins: the lesson's purchase always goes through.
         mPositiveButton->SetInteractable(true);
         DismissOnePointInTableView();
-        mGuide.PointAt(GetGameObject(), mPositiveButton->GetGameObject());
+        mGuide.PointAt(GetGameObject(), mPositiveButton);
     } else {
         mGuide.DismissOnePoint();
         ShowOnePointInTableView(ROW_X, mYPos);
@@ -86,7 +86,7 @@ void TutorialShopCoinDialogController::OnClickPositiveButton() {
     mPositiveButton->SetInteractable(false);
     mGuide.SetFinishAble(true);
     DismissOnePointInTableView();
-    if (mNegativeButton != nullptr) mGuide.PointAt(GetGameObject(), mNegativeButton->GetGameObject());
+    mGuide.PointAt(GetGameObject(), mNegativeButton);
 }
 
 void TutorialShopCoinDialogController::Dismiss() {

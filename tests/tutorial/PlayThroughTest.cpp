@@ -30,6 +30,7 @@
 #include "battle/views/EnemyActorController.h"
 #include "data/save/UserData.h"
 #include "engine/platform/Random.h"
+#include "tests/tutorial/SeededRandom.h"
 #include "tutorial/TutorialBattleCtr.h"
 #include "ui/InputTextDialogController.h"
 #include "ui/TutorialPanelController.h"
@@ -38,17 +39,8 @@ namespace {
 
 using engine::UiHarness;
 
-// The fights draw all the time; a fixed sequence makes every play-through the same one.
-class SeededRandom : public engine::RandomSource {
-public:
-    int Range(int minInclusive, int maxExclusive) override {
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(mEngine);
-    }
-    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(mEngine); }
+using tutorialtest::SeededRandom;
 
-private:
-    std::mt19937 mEngine{20261227u};
-};
 using Key = TextManager::KEY;
 
 class PlayThrough : public startuptest::StartupFixture {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "model/combat/EnemyStatus.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/tutorial/SeededRandom.h"
 #include "tests/tutorial/TutorialHintProbe.h"
 #include "tutorial/TutorialBattleCtr.h"
 #include "tutorial/TutorialComponents.h"
@@ -30,18 +31,8 @@ namespace {
 
 using tutorialtest::PointsAt;
 
-// The fights draw hits, dodges and criticals all the time; a fixed sequence makes every run of the
-// lessons the same one.
-class SeededRandom : public engine::RandomSource {
-public:
-    int Range(int minInclusive, int maxExclusive) override {
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(mEngine);
-    }
-    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(mEngine); }
+using tutorialtest::SeededRandom;
 
-private:
-    std::mt19937 mEngine{20261227u};
-};
 using State = TutorialBattleCtr::TutorialBattleState;
 
 // The shipped new player (skill chip 1 and item chip 1 in their first slots) entering the tutorial
