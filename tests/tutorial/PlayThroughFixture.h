@@ -2,7 +2,8 @@
 
 // A player driving the whole game headless against the development server and the shipped data:
 // taps through talks, uses the tutorial battle's skill and item when it waits for them, and keeps
-// a picture of each milestone in build/screenshots/PlayThrough_<n>-<name>.png.
+// a picture of each milestone in build/screenshots/<prefix>_<n>-<name>.png (mShotPrefix, so that
+// runs sharing the fixture keep their pictures apart).
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -60,8 +61,8 @@ protected:
 
     void Milestone(const std::string& name) {
         StepFrames(45);
-        char file[96];
-        std::snprintf(file, sizeof file, "PlayThrough_%02d-%s.png", ++mMilestone, name.c_str());
+        char file[128];
+        std::snprintf(file, sizeof file, "%s_%02d-%s.png", mShotPrefix.c_str(), ++mMilestone, name.c_str());
         const std::filesystem::path dir = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
         engine::UiRenderer::SaveScreenshot((dir / file).string());
@@ -150,6 +151,7 @@ protected:
         return until();
     }
 
+    std::string mShotPrefix = "PlayThrough";
     int mMilestone = 0;
     int mReadFrames = 0;
     bool mItemUsed = false;
