@@ -16,6 +16,8 @@ void Text::Bind(Binder& binder) {
     binder.Field("richText", mRichText);
     binder.Field("wrap", mWrap);
     binder.Field("lineSpacing", mLineSpacing);
+    binder.Field("minFontSize", mMinFontSize);
+    binder.Field("ellipsis", mEllipsis);
 }
 
 std::string Text::GetVisibleText() const { return RichText::VisibleText(mText, mRichText); }
@@ -25,7 +27,8 @@ const TextLayoutResult& Text::GetLayout() {
     const bool same = mHasCache && mCachedInput.text == mText && mCachedInput.fontSize == mFontSize &&
                       mCachedInput.width == size.x && mCachedInput.height == size.y &&
                       mCachedInput.alignment == mAlignment && mCachedInput.richText == mRichText &&
-                      mCachedInput.wrap == mWrap && mCachedInput.lineSpacing == mLineSpacing;
+                      mCachedInput.wrap == mWrap && mCachedInput.lineSpacing == mLineSpacing &&
+                      mCachedInput.minFontSize == mMinFontSize && mCachedInput.ellipsis == mEllipsis;
     if (!same) {
         mCachedInput.text = mText;
         mCachedInput.fontSize = mFontSize;
@@ -35,6 +38,8 @@ const TextLayoutResult& Text::GetLayout() {
         mCachedInput.richText = mRichText;
         mCachedInput.wrap = mWrap;
         mCachedInput.lineSpacing = mLineSpacing;
+        mCachedInput.minFontSize = mMinFontSize;
+        mCachedInput.ellipsis = mEllipsis;
         mCachedLayout = TextLayout::Layout(mCachedInput);
         mHasCache = true;
     }

@@ -21,7 +21,8 @@ ENGINE_ENUM_JSON(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
 // The text widget, set in its rect with the game's Japanese font.
 // Template properties: color, raycastTarget, text, fontSize, alignment (TextAnchor names),
 // richText (colour tags interpreted; false shows markup as typed), wrap (break lines at the rect's
-// width), lineSpacing.
+// width), lineSpacing, minFontSize (shrink to fit the rect down to this size; 0 keeps fontSize),
+// ellipsis (a line still too wide is cut and ends in "…").
 class Text : public Graphic {
 public:
     // Dark grey, the usual default of UI text.
@@ -43,6 +44,10 @@ public:
     void SetWrap(bool wrap) { mWrap = wrap; }
     float GetLineSpacing() const { return mLineSpacing; }
     void SetLineSpacing(float spacing) { mLineSpacing = spacing; }
+    int GetMinFontSize() const { return mMinFontSize; }
+    void SetMinFontSize(int size) { mMinFontSize = size; }
+    bool IsEllipsis() const { return mEllipsis; }
+    void SetEllipsis(bool ellipsis) { mEllipsis = ellipsis; }
 
     // The text as shown, markup removed when it is interpreted.
     std::string GetVisibleText() const;
@@ -60,6 +65,8 @@ private:
     bool mRichText = true;
     bool mWrap = true;
     float mLineSpacing = 1.0f;
+    int mMinFontSize = 0;
+    bool mEllipsis = false;
 
     TextLayoutInput mCachedInput;
     TextLayoutResult mCachedLayout;

@@ -25,6 +25,11 @@ struct Item {
     float advance = 0.0f;
 };
 
+constexpr float FIT_SLACK = 0.001f;
+constexpr char32_t ELLIPSIS = U'\u2026';
+
+TextLayoutResult LayoutAtSize(const TextLayoutInput& input, Font& font, int fontSize, bool cutWithEllipsis);
+
 } // namespace
 
 bool TextLayout::IsCjk(char32_t c) {
@@ -56,10 +61,44 @@ bool TextLayout::IsLineEndForbidden(char32_t c) {
 
 TextLayoutResult TextLayout::Layout(const TextLayoutInput& input) { return Layout(input, Font::Default()); }
 
+bool TextLayout::Fits(const TextLayoutResult& result, const TextLayoutInput& input) {
+    if (input.width > 0.0f) {
+        for (const TextLine& line : result.lines)
+            if (line.width > input.width + FIT_SLACK) return false;
+    }
+    const bool wrap = input.wrap && input.width > 0.0f;
+    return !wrap || input.height <= 0.0f || result.preferredHeight <= input.height + FIT_SLACK;
+}
+
 TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
+    TextLayoutResult result = LayoutAtSize(input, font, input.fontSize, false);
+    if (input.minFontSize > 0 && input.minFontSize < input.fontSize && !Fits(result, input)) {
+        // Fitting only gets easier as the size falls, so the largest size that fits is bisected.
+        int fits = input.minFontSize;
+        int low = input.minFontSize + 1;
+        int high = input.fontSize - 1;
+        while (low <= high) {
+            const int mid = low + (high - low) / 2;
+            if (Fits(LayoutAtSize(input, font, mid, false), input)) {
+                fits = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        result = LayoutAtSize(input, font, fits, false);
+    }
+    if (input.ellipsis && input.width > 0.0f && !Fits(result, input))
+        result = LayoutAtSize(input, font, result.fontSize, true);
+    return result;
+}
+
+namespace {
+
+TextLayoutResult LayoutAtSize(const TextLayoutInput& input, Font& font, int fontSize, bool cutWithEllipsis) {
     TextLayoutResult result;
-    result.fontSize = input.fontSize;
-    const FontMetrics metrics = font.GetMetrics(input.fontSize);
+    result.fontSize = fontSize;
+    const FontMetrics metrics = font.GetMetrics(fontSize);
     const float lineStep = metrics.lineHeight * input.lineSpacing;
 
     std::vector<StyledChar> chars = RichText::Parse(input.text, input.richText);
@@ -95,7 +134,7 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
             finishLine(items.size());
             continue;
         }
-        Item item{sc, font.GetAdvance(sc.codepoint, input.fontSize)};
+        Item item{sc, font.GetAdvance(sc.codepoint, fontSize)};
         const size_t index = items.size();
         if (index > lineStart && IsBreakOpportunity(items[index - 1].ch.codepoint, sc.codepoint)) {
             breakAt = index;
@@ -158,6 +197,17 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
         for (size_t k = begin; k < visibleEnd; ++k) {
             width += items[k].advance;
         }
+        bool cut = false;
+        const float ellipsisAdvance = cutWithEllipsis ? font.GetAdvance(ELLIPSIS, fontSize) : 0.0f;
+        if (cutWithEllipsis && width > input.width + FIT_SLACK) {
+            cut = true;
+            while (visibleEnd > begin && (width + ellipsisAdvance > input.width + FIT_SLACK ||
+                                          IsSpace(items[visibleEnd - 1].ch.codepoint))) {
+                --visibleEnd;
+                width -= items[visibleEnd].advance;
+            }
+            width += ellipsisAdvance;
+        }
         result.preferredWidth = std::max(result.preferredWidth, width);
         float x = 0.0f;
         if (horizontal == 1) {
@@ -178,10 +228,20 @@ TextLayoutResult TextLayout::Layout(const TextLayoutInput& input, Font& font) {
             x += items[k].advance;
             result.glyphs.push_back(g);
         }
+        if (cut) {
+            PlacedGlyph g;
+            g.codepoint = ELLIPSIS;
+            g.x = x;
+            g.baseline = baseline;
+            if (visibleEnd > begin) g.color = items[visibleEnd - 1].ch.color;
+            result.glyphs.push_back(g);
+        }
         line.glyphCount = result.glyphs.size() - line.firstGlyph;
         result.lines.push_back(line);
     }
     return result;
 }
+
+} // namespace
 
 } // namespace engine

@@ -32,6 +32,12 @@ struct TextLayoutInput {
     bool richText = true;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Above 0 and below fontSize: the text is set at the largest size down to this one at which it
+    // fits the box (every line within the width; with wrapping, all lines within the height too).
+    int minFontSize = 0;
+    // A line still wider than the box ends in "…" where it is cut, so a long name never runs into
+    // what stands beside it.
+    bool ellipsis = false;
 };
 
 struct PlacedGlyph {
@@ -53,6 +59,7 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     float preferredWidth = 0.0f;
     float preferredHeight = 0.0f;
+    // The size the text was set at: the input's, or smaller when it was shrunk to fit.
     int fontSize = 0;
 };
 
@@ -66,6 +73,8 @@ class TextLayout {
 public:
     static TextLayoutResult Layout(const TextLayoutInput& input, Font& font);
     static TextLayoutResult Layout(const TextLayoutInput& input);
+    // Whether a layout stays inside the box of its input.
+    static bool Fits(const TextLayoutResult& result, const TextLayoutInput& input);
     // Characters that may be broken before or after without a space (Japanese, Chinese, Korean).
     static bool IsCjk(char32_t c);
     // Characters a wrapped line may not start with, and those it may not end with.

@@ -163,3 +163,102 @@ TEST(TextLayout, InvalidUtf8BecomesReplacementCharacters) {
               (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
     EXPECT_EQ(RichText::EncodeUtf8(RichText::DecodeUtf8("日本語 ok")), "日本語 ok");
 }
+
+namespace {
+
+TextLayoutResult FitAt(const std::string& text, float width, int minFontSize, bool ellipsis,
+                       bool wrap = false, float height = 40.0f, TextAnchor anchor = TextAnchor::MiddleLeft) {
+    TextLayoutInput in;
+    in.text = text;
+    in.fontSize = 20;
+    in.width = width;
+    in.height = height;
+    in.alignment = anchor;
+    in.wrap = wrap;
+    in.minFontSize = minFontSize;
+    in.ellipsis = ellipsis;
+    return TextLayout::Layout(in);
+}
+
+float Advance(char32_t c, int size) { return Font::Default().GetAdvance(c, size); }
+
+} // namespace
+
+TEST(TextLayout, ShrinkToFitTakesTheLargestSizeThatFitsTheBox) {
+    // Five full-width characters: 100 units at 20, 80 at 16.
+    const float five16 = Advance(U'あ', 16) * 5.0f;
+    struct Case {
+        const char* name;
+        float width;
+        int minFontSize;
+        int expectedSize;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"fits as it is", Advance(U'あ', 20) * 5.0f + 1.0f, 10, 20},
+             {"needs exactly 16", five16 + 0.5f, 10, 16},
+             {"stops at the smallest size allowed", five16 + 0.5f, 18, 18},
+             {"no minimum keeps the size", five16 + 0.5f, 0, 20},
+             {"a minimum above the size changes nothing", five16 + 0.5f, 24, 20},
+         }) {
+        SCOPED_TRACE(c.name);
+        const TextLayoutResult r = FitAt("あいうえお", c.width, c.minFontSize, false);
+        EXPECT_EQ(r.fontSize, c.expectedSize);
+        EXPECT_EQ(Lines(r), std::vector<std::string>{"あいうえお"}) << "nothing is cut without ellipsis";
+    }
+}
+
+TEST(TextLayout, ShrinkingAWrappedTextKeepsItsLinesInsideTheHeight) {
+    const float lineHeight20 = Font::Default().GetMetrics(20).lineHeight;
+    // Six characters in a box four wide at 20 and one line high: two lines at 20 do not fit; at
+    // the size where six fit the width they are one line.
+    const TextLayoutResult r =
+        FitAt("あいうえおか", Advance(U'あ', 20) * 4.0f, 8, false, true, lineHeight20 + 0.5f);
+    EXPECT_EQ(Lines(r), std::vector<std::string>{"あいうえおか"});
+    EXPECT_LE(r.preferredHeight, lineHeight20 + 0.5f);
+    EXPECT_LE(r.preferredWidth, Advance(U'あ', 20) * 4.0f);
+}
+
+TEST(TextLayout, EllipsisCutsALineThatIsStillTooWide) {
+    const float a = Advance(U'あ', 20);
+    const float dots = Advance(U'…', 20);
+    struct Case {
+        const char* name;
+        std::string text;
+        float width;
+        std::string shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"fits: untouched", "あいう", a * 3.0f, "あいう"},
+             {"one too many", "あいうえ", a * 3.0f + 0.5f, "あい…"},
+             {"room for two and the mark", "あいうえお", a * 2.0f + dots, "あい…"},
+             {"a space before the cut goes", "ab あいう", Advance(U'a', 20) * 2.0f + Advance(U' ', 20) + dots,
+              "ab…"},
+             {"narrower than the mark", "あいう", dots * 0.5f, "…"},
+         }) {
+        SCOPED_TRACE(c.name);
+        const TextLayoutResult r = FitAt(c.text, c.width, 0, true, false, 40.0f, TextAnchor::MiddleRight);
+        EXPECT_EQ(Lines(r), std::vector<std::string>{c.shown});
+        if (c.width >= dots) {
+            ASSERT_FALSE(r.glyphs.empty());
+            EXPECT_GE(r.glyphs.front().x, -0.01f) << "right-aligned, the cut line starts inside the box";
+        }
+    }
+}
+
+TEST(TextLayout, EllipsisKeepsTheColourOfTheCutText) {
+    const TextLayoutResult r = FitAt("<color=#f00>あいうえお</color>", Advance(U'あ', 20) * 3.0f, 0, true);
+    ASSERT_EQ(Lines(r), std::vector<std::string>{"あい…"});
+    EXPECT_EQ(r.glyphs.back().color, (TagColor{1, 0, 0, 1}));
+}
+
+TEST(TextLayout, ShrinkComesBeforeTheCut) {
+    const float a16 = Advance(U'あ', 16);
+    const TextLayoutResult shrunk = FitAt("あいうえお", a16 * 5.0f + 0.5f, 16, true);
+    EXPECT_EQ(shrunk.fontSize, 16);
+    EXPECT_EQ(Lines(shrunk), std::vector<std::string>{"あいうえお"});
+    const TextLayoutResult cut = FitAt("あいうえおかきく", a16 * 5.0f + 0.5f, 16, true);
+    EXPECT_EQ(cut.fontSize, 16);
+    EXPECT_EQ(Lines(cut), std::vector<std::string>{"あいうえ…"});
+    ASSERT_EQ(cut.lines.size(), 1u);
+    EXPECT_LE(cut.lines[0].width, a16 * 5.0f + 0.5f);
+}

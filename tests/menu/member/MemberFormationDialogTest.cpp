@@ -134,6 +134,9 @@ TEST_F(MemberFormationDialogTest, UnsettingFreesTheSlotAndTheSkillButtonShowsThe
 }
 
 TEST_F(MemberFormationDialogTest, Look) {
+    // The longest shipped skill name, on the members' info line.
+    Exec("INSERT INTO TextMaster (id, define) VALUES (9902, 'アックスクラッシュ');");
+    Exec("UPDATE SkillChipMaster SET nameId = 9902;");
     Show();
     Select(3);
     StepFrames(5);

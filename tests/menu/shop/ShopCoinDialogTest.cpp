@@ -204,6 +204,9 @@ TEST_F(ShopCoinDialogTest, ARefusedWriteLeavesStockAndCoinsAsTheyWere) {
 
 TEST_F(ShopCoinDialogTest, Look) {
     SetCoins(120);
+    // One of the shipped names that is longer than the row's name column.
+    Exec("INSERT INTO TextMaster (id, define) VALUES (9901, 'グレードアップの欠片');");
+    Exec("UPDATE ExpandableItemMaster SET nameId = 9901 WHERE id = " + std::to_string(STONE) + ";");
     OpenShop();
     Select(AUTO_SELL);
     StepFrames(5);
