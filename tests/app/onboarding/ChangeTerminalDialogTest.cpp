@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ads/SelfAdManager.h"
 #include "app/onboarding/OnboardingInstall.h"
 #include "app/settings/SettingDialogBuilder.h"
 #include "app/takeover/SaveDataInstaller.h"
@@ -211,6 +212,9 @@ TEST_F(OnboardingRun, ARefusedIdOrDownloadInstallsNothingAndAsksAgain) {
 TEST_F(OnboardingRun, ReturnFromTheIdInputGoesBackToTheChoiceWithoutARequest) {
     Boot();
     ASSERT_TRUE(See(Key::LABEL_FIRST_SELECT));
+    // The title fetches its banner in the background and the choice does not wait for it: on a
+    // loaded machine its request would reach the log only after it was cleared.
+    ASSERT_TRUE(RunUntil([] { return SelfAdManager::IsEnable(); }));
     Server().Admin("clear");
     Press(Key::LABEL_CHANGE_TERMINAL);
     ASSERT_TRUE(See(Key::DESC_PLEASE_INPUT_USER_ID));

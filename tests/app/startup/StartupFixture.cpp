@@ -6,6 +6,7 @@
 #include <thread>
 #include <nlohmann/json.hpp>
 
+#include "app/ads/SelfAdManager.h"
 #include "app/startup/FirstStartChain.h"
 #include "app/startup/StartupComponents.h"
 #include "data/MyDatabase.h"
@@ -63,6 +64,7 @@ void StartupFixture::SetUp() {
     engine::Application::Reset();
     engine::Application::SetSystemLanguageOverride(engine::Application::LANGUAGE_JAPANESE);
     FirstStartChain::SetStarter(nullptr);
+    SelfAdManager::ClearForTest();
     const std::string wav = SilentWav();
     for (const char* name :
          {"sound_start", "sound_button", "sound_cancel", "sound_taiko_1", "sound_hyoushigi", "sound_announce",
