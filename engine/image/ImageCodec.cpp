@@ -1,6 +1,7 @@
 #include "engine/image/ImageCodec.h"
 
 #include "engine/core/GameError.h"
+#include "engine/platform/Files.h"
 
 #include <png.h>
 #include <stdio.h> // jpeglib needs FILE declared first
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 
@@ -171,27 +171,11 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Bitmap& image) {
 
 void ImageCodec::WritePng(const Bitmap& image, const std::string& path) {
     std::vector<uint8_t> bytes = EncodePng(image);
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-    }
-    const fs::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            throw IoError("cannot write picture " + path);
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw IoError("cannot write picture " + path);
-    }
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) Files::CreateDirectories(target.parent_path());
+    // A temporary file of its own for each writer: two programs saving the same picture at once
+    // would otherwise rename each other's half-written file away.
+    Files::WriteAllBytesAtomic(target, bytes);
 }
 
 } // namespace engine

@@ -5,8 +5,12 @@
 #include <stdio.h>
 #include <jpeglib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using engine::Bitmap;
 using engine::ImageCodec;
@@ -117,5 +121,39 @@ TEST(ImageCodec, WritePngCreatesTheFileAtomically) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(ImageCodec::DecodePng(bytes).has_value());
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    std::filesystem::remove_all(dir);
+}
+
+// Test programs run side by side and may save the same screenshot at the same moment.
+TEST(ImageCodec, WritersOfTheSamePictureAtOnceAllSucceedAndLeaveOneWholeFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("image_codec_race_" + std::to_string(::getpid()));
+    const auto path = dir / "shot.png";
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 50; ++i) {
+                try {
+                    ImageCodec::WritePng(TwoColourPicture(16 + w, 16), path.string());
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failures.load(), 0);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<Bitmap> picture = ImageCodec::DecodePng(bytes);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->GetHeight(), 16);
+    // Nothing but the picture is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shot.png"});
     std::filesystem::remove_all(dir);
 }
