@@ -1,27 +1,33 @@
 // The whole game played headless like a player against the development server and the shipped
-// data: a first start with its terms, registration and name, the tutorial's battle, back in the menu.
+// data: a first start with its terms, registration and name, the five tutorial steps following the
+// guide's hand, the farewell, and the ordinary menu after it.
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "data/MyDatabase.h"
+#include "data/sqlite/DbColumn.h"
 #include "data/save/UserData.h"
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/UiHarness.h"
+#include "foundation/DateTime.h"
 #include "foundation/Define.h"
+#include "model/clock/TimeManager.h"
 #include "tests/tutorial/PlayThroughFixture.h"
 #include "tutorial/TutorialBattleCtr.h"
 
 namespace {
 
-using engine::UiHarness;
 using tutorialtest::SeededRandom;
 
 class PlayThrough : public playtest::PlayThroughFixture {};
 
-TEST_F(PlayThrough, AFirstStartRegistersNamesAndReachesTheTutorialInTheMenu) {
+TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     engine::Random::SetSource(std::make_unique<SeededRandom>());
     Boot();
     FirstStart("ミオ");
@@ -32,17 +38,10 @@ TEST_F(PlayThrough, AFirstStartRegistersNamesAndReachesTheTutorialInTheMenu) {
     EXPECT_EQ(game.name, "ミオ");
     EXPECT_TRUE(game.tutorialFinishDate.empty());
 
-    // The hub's talk, then its quest button, the list's first quest and the tutorial battle.
-    ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10));
+    // Step 1: the hub's talk, its quest button, the list's first quest and the tutorial battle.
+    ASSERT_TRUE(PlayUntil([&] { return TextShown(FirstLineOf("1-1")); }, 10)) << "the hub's talk 1-1";
     Milestone("tutorial-hub");
-    ASSERT_TRUE(PlayUntil([] { return TalkPanel() == nullptr; }, 60));
-    StepFrames(30);
-    UiHarness::TapPath("Canvas/Menu/Background/Panel1/Button5");
-    StepFrames(40);
-    Milestone("tutorial-quests");
-    UiHarness::TapPath("Canvas/ViewParent/TutorialQuestSelectDialog/Panel/Stages/Panel1/Stage1");
-    StepFrames(5);
-    UiHarness::TapPath("Canvas/ViewParent/TutorialQuestSelectDialog/Panel/PositiveButton");
+    ASSERT_NO_FATAL_FAILURE(StartTutorialQuest(1));
     ASSERT_TRUE(RunUntilScene(Define::SCENE_BATTLE));
     ASSERT_TRUE(
         PlayUntil([] { return engine::SceneManager::FindObjectOfType<TutorialBattleCtr>() != nullptr; }, 10));
@@ -52,9 +51,41 @@ TEST_F(PlayThrough, AFirstStartRegistersNamesAndReachesTheTutorialInTheMenu) {
     Milestone("tutorial-battle-won");
     ASSERT_TRUE(
         PlayUntil([&] { return engine::SceneManager::GetActiveSceneName() == Define::SCENE_MAIN_MENU; }, 30));
-    ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10));
+    ASSERT_TRUE(PlayUntil([&] { return TextShown(FirstLineOf("2-1")); }, 10)) << "the hub's talk 2-1";
     Milestone("menu-after-the-battle");
     EXPECT_TRUE(UserData::Tutorial2()) << "the level-up step comes next";
+
+    ASSERT_NO_FATAL_FAILURE(PlayEquipmentLevelUp());
+    ASSERT_NO_FATAL_FAILURE(PlayTalents());
+    ASSERT_NO_FATAL_FAILURE(PlayRecruitmentAndFormation());
+    const DateTime beforeTheEnd = TimeManager::Instance()->GetNowTime();
+    ASSERT_NO_FATAL_FAILURE(PlayCoinShop());
+    ASSERT_NO_FATAL_FAILURE(PlayFarewell());
+    StepFrames(90);
+    Milestone("ordinary-menu");
+    const DateTime afterTheEnd = TimeManager::Instance()->GetNowTime();
+
+    // What the next start reads: every step done in the saved preferences, the finish date in the
+    // database file from the game clock, the menu no longer locked.
+    EXPECT_FALSE(Menu()->IsTutorial());
+    const std::filesystem::path preferences = engine::PreferenceStore::GetFile();
+    engine::PreferenceStore::Reset();
+    engine::PreferenceStore::Load(preferences);
+    for (bool pending : {UserData::Tutorial1(), UserData::Tutorial2(), UserData::Tutorial3(),
+                         UserData::Tutorial4(), UserData::Tutorial5(), UserData::TutorialNeedReward()})
+        EXPECT_FALSE(pending);
+    DataTable row = MyDatabase::Instance().GetDb()->ExecuteQuery(
+        "SELECT tutorialFinishDate, stamina FROM GameTransaction;", {});
+    ASSERT_EQ(row.RowCount(), 1u);
+    const std::string stamp = DbColumn::GetStringValue(row[0], "tutorialFinishDate");
+    const auto toTheSecond = [](const DateTime& t) { return t.ToString(TimeManager::TIME_MANAGE_FORMAT); };
+    const std::optional<DateTime> finished = DateTime::TryParse(stamp);
+    ASSERT_TRUE(finished.has_value()) << stamp;
+    EXPECT_EQ(toTheSecond(*finished), stamp);
+    // The text compares as the time it says.
+    EXPECT_LE(toTheSecond(beforeTheEnd), stamp);
+    EXPECT_LE(stamp, toTheSecond(afterTheEnd));
+    EXPECT_EQ(DbColumn::GetIntValue(row[0], "stamina"), Define::MAX_STAMINA_PT);
     EXPECT_EQ(ExceptionCount(), 0);
 }
 
