@@ -1,12 +1,14 @@
 // The whole game played headless like a player against the development server and the shipped
 // data: a first start with its terms, registration and name, the five tutorial steps following the
-// guide's hand, the farewell, and the ordinary menu after it.
-#include <filesystem>
+// guide's hand, the farewell, and on into the ordinary menu: the first stage fought to its first
+// clear.
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "data/MyDatabase.h"
 #include "data/sqlite/DbColumn.h"
@@ -18,14 +20,26 @@
 #include "foundation/DateTime.h"
 #include "foundation/Define.h"
 #include "model/clock/TimeManager.h"
-#include "tests/tutorial/PlayThroughFixture.h"
+#include "tests/tutorial/PlayerScript.h"
 #include "tutorial/TutorialBattleCtr.h"
 
 namespace {
 
 using tutorialtest::SeededRandom;
 
-class PlayThrough : public playtest::PlayThroughFixture {};
+class PlayThrough : public playtest::PlayerScript {};
+
+// The value `key` has in the preferences file (what the next start reads), without touching the
+// values the running game holds; none when it was never saved.
+std::optional<bool> SavedBool(const char* key) {
+    std::ifstream file(engine::PreferenceStore::GetFile());
+    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
+    if (saved.is_discarded() || !saved.contains("values") || !saved["values"].contains(key))
+        return std::nullopt;
+    const nlohmann::json& entry = saved["values"][key];
+    if (!entry.contains("bool")) return std::nullopt;
+    return entry["bool"].get<bool>();
+}
 
 TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     engine::Random::SetSource(std::make_unique<SeededRandom>());
@@ -68,12 +82,10 @@ TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     // What the next start reads: every step done in the saved preferences, the finish date in the
     // database file from the game clock, the menu no longer locked.
     EXPECT_FALSE(Menu()->IsTutorial());
-    const std::filesystem::path preferences = engine::PreferenceStore::GetFile();
-    engine::PreferenceStore::Reset();
-    engine::PreferenceStore::Load(preferences);
-    for (bool pending : {UserData::Tutorial1(), UserData::Tutorial2(), UserData::Tutorial3(),
-                         UserData::Tutorial4(), UserData::Tutorial5(), UserData::TutorialNeedReward()})
-        EXPECT_FALSE(pending);
+    for (const char* key :
+         {UserData::KEY_TUTORIAL_1, UserData::KEY_TUTORIAL_2, UserData::KEY_TUTORIAL_3,
+          UserData::KEY_TUTORIAL_4, UserData::KEY_TUTORIAL_5, UserData::KEY_TUTORIAL_NEED_REWARD})
+        EXPECT_EQ(SavedBool(key), false) << key;
     DataTable row = MyDatabase::Instance().GetDb()->ExecuteQuery(
         "SELECT tutorialFinishDate, stamina FROM GameTransaction;", {});
     ASSERT_EQ(row.RowCount(), 1u);
@@ -86,6 +98,10 @@ TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     EXPECT_LE(toTheSecond(beforeTheEnd), stamp);
     EXPECT_LE(stamp, toTheSecond(afterTheEnd));
     EXPECT_EQ(DbColumn::GetIntValue(row[0], "stamina"), Define::MAX_STAMINA_PT);
+
+    // On as the player goes on after the tutorial.
+    ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
+    ASSERT_NO_FATAL_FAILURE(ClearFirstStage());
     EXPECT_EQ(ExceptionCount(), 0);
 }
 
