@@ -98,6 +98,12 @@ TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     EXPECT_LE(toTheSecond(beforeTheEnd), stamp);
     EXPECT_LE(stamp, toTheSecond(afterTheEnd));
     EXPECT_EQ(DbColumn::GetIntValue(row[0], "stamina"), Define::MAX_STAMINA_PT);
+    // Two coins for each of the five steps, the lesson's stones bought for 8 in the coin shop, the
+    // farewell's 50.
+    DataTable coins = MyDatabase::Instance().GetDb()->ExecuteQuery(
+        "SELECT num FROM ExpandableItemTransaction WHERE itemId = ?;", {Define::DB_EX_ITEM_ID_GOLD_COIN});
+    ASSERT_EQ(coins.RowCount(), 1u);
+    EXPECT_EQ(DbColumn::GetLongValue(coins[0], "num"), 5 * 2 - 8 + 50);
 
     // On as the player goes on after the tutorial.
     ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
