@@ -32,5 +32,8 @@ struct MultiItemTableData {
     std::string mInfo3;
     std::string mInfo4;
     bool mIsLock = false;
+    // A thing on offer that the player does not own yet (a chip to create): it shows its picture
+    // but no owned count and no info icons, and its first info text has the whole info line.
+    bool mIsOffer = false;
     std::function<void()> mClickEvent;
 };

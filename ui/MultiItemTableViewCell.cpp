@@ -1,10 +1,12 @@
 #include "ui/MultiItemTableViewCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameError.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Serialization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,8 +114,8 @@ void MultiItemTableViewCell::UpdateContent(const MultiItemTableData& row) {
             if (equip) SetText(mClsText, std::to_string(ClassText(row.mClsNum)));
         }
         if (mHaveNumText != nullptr) {
-            SetShown(mHaveNumText, true);
-            SetText(mHaveNumText, StringUtil::RoundNum(4, row.mHaveNum));
+            SetShown(mHaveNumText, !row.mIsOffer);
+            if (!row.mIsOffer) SetText(mHaveNumText, StringUtil::RoundNum(4, row.mHaveNum));
         }
     } else {
         SetShown(mItemIcon, false);
@@ -125,13 +127,15 @@ void MultiItemTableViewCell::UpdateContent(const MultiItemTableData& row) {
 
     if (mInfoIcon1 == nullptr) return;
     const int kind = static_cast<int>(row.mKind);
-    if (kind != mKind) {
+    if (kind != mKind || row.mIsOffer != mOfferShown) {
         mKind = kind;
-        auto first = ResourceManager::GetMultiItemTableInfoIcon(kind, 0);
+        mOfferShown = row.mIsOffer;
+        // An offer has nothing of its own yet for the icons to stand for.
+        auto first = row.mIsOffer ? nullptr : ResourceManager::GetMultiItemTableInfoIcon(kind, 0);
         // A kind without a picture in a slot leaves the slot empty rather than a blank plate.
         SetShown(mInfoIcon1, first != nullptr);
         mInfoIcon1->SetSprite(std::move(first));
-        if (row.mKind != Kind::SKILL_CHIP && mInfoIcon2 != nullptr) {
+        if (!row.mIsOffer && row.mKind != Kind::SKILL_CHIP && mInfoIcon2 != nullptr) {
             auto second = ResourceManager::GetMultiItemTableInfoIcon(kind, 1);
             SetShown(mInfoIcon2, second != nullptr);
             mInfoIcon2->SetSprite(std::move(second));
@@ -139,11 +143,27 @@ void MultiItemTableViewCell::UpdateContent(const MultiItemTableData& row) {
             SetShown(mInfoIcon2, false);
         }
         mPictureLoads += 2;
+        SpanFirstInfoText(row.mIsOffer);
     }
     SetText(mInfoText1, row.mInfo1);
     SetText(mInfoText2, row.mInfo2);
     SetText(mInfoText3, row.mInfo3);
     SetText(mInfoText4, row.mInfo4);
+}
+
+void MultiItemTableViewCell::SpanFirstInfoText(bool wholeLine) {
+    if (mInfoText1 == nullptr) return;
+    // The first info text is anchored at the row's left edge, so its width is its size delta; on
+    // the whole line it starts where the hidden first icon stood.
+    engine::RectTransform& rect = mInfoText1->Rect();
+    if (mInfoText1Width < 0.0f) {
+        mInfoText1Width = rect.GetSizeDelta().x;
+        mInfoText1X = rect.GetAnchoredPosition().x;
+    }
+    const float x = wholeLine ? mInfoIcon1->Rect().GetAnchoredPosition().x : mInfoText1X;
+    const float width = wholeLine ? Rect().GetWidth() - x - INFO_LINE_END : mInfoText1Width;
+    rect.SetAnchoredPosition({x, rect.GetAnchoredPosition().y});
+    rect.SetSizeDelta({std::max(width, mInfoText1Width), rect.GetSizeDelta().y});
 }
 
 void MultiItemTableViewCell::OnClickInvoke() {

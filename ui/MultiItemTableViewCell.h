@@ -15,7 +15,8 @@ class Text;
 // An item row: icon, rarity badge, class badge, owned count, name, lock mark and, in templates
 // with an info area, two info icons and four info texts. Every widget is written only when its
 // value changes; a row without a thing hides the badges and the count and forgets them, so a
-// recycled cell never shows the previous row's badges.
+// recycled cell never shows the previous row's badges. A row on offer hides the count and the info
+// icons and lets the first info text have the whole info line.
 // Template references: highlight, itemIcon, rareIcon (optional), rareText, clsIcon (optional),
 // clsText, haveNumText (optional), name, infoIcon1 (optional: none means no info area),
 // infoIcon2, infoIcon3, infoIcon4, infoText1 to infoText4, lockIcon.
@@ -39,8 +40,12 @@ public:
     // How many times a picture was set (icons and badges), to check that unchanged rows cost nothing.
     int GetPictureLoads() const { return mPictureLoads; }
 
+    // The right margin of the info line, that of the last info text.
+    static constexpr float INFO_LINE_END = 24.0f;
+
 private:
     void HideBadges();
+    void SpanFirstInfoText(bool wholeLine);
 
     engine::Image* mHighlight = nullptr;
     engine::Image* mItemIcon = nullptr;
@@ -66,6 +71,9 @@ private:
     int mIconId = -1;
     Kind mIconKind = Kind::NOTHING;
     int mKind = -1;
+    bool mOfferShown = false;
+    float mInfoText1Width = -1.0f;
+    float mInfoText1X = 0.0f;
     int mPictureLoads = 0;
     std::function<void()> mClickEvent;
 };

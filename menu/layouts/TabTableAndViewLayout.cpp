@@ -9,6 +9,8 @@
 #include "engine/core/Serialization.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
+#include "foundation/Format.h"
+#include "foundation/TextManager.h"
 #include "menu/layouts/IViewLayoutController.h"
 #include "menu/layouts/TabTableAndViewLayoutEventListener.h"
 #include "model/items/BaseData.h"
@@ -21,6 +23,20 @@ namespace {
 // A master entry not owned yet (a chip to create) has no row of its own but is still a thing with a
 // picture; only an entry without either id is an empty place.
 int RowIdOf(const BaseData& item) { return item.ItemId() != 0 ? item.ItemId() : item.MasterId(); }
+
+// Such an entry has no limit breaks, grade or customization yet, so its row says instead what
+// making it takes, when that is more than the materials the detail view lists.
+void ShowAsOffer(MultiItemTableData& row, const BaseData& item) {
+    row.mIsOffer = item.ItemId() == 0 && item.MasterId() != 0;
+    if (!row.mIsOffer) return;
+    const int level = item.NeedCharacterLevel();
+    row.mInfo1 =
+        level > 0 ? StringFormat(TextManager::Get(TextManager::KEY::LAVEL_CREATEABLE_CHARACTER_LEVEL), level)
+                  : std::string();
+    row.mInfo2.clear();
+    row.mInfo3.clear();
+    row.mInfo4.clear();
+}
 
 } // namespace
 
@@ -136,6 +152,7 @@ void TabTableAndViewLayout::SetTableViewContents(int tabIndex) {
                          item.ItemClass(), item.ItemNameForList(), item.Info1(), item.Info2(), item.Info3(),
                          item.Info4(), LockFlgManager::IsLockItem(item.LockFlg()),
                          [this, index] { OnClickTableViewItem(index); });
+        ShowAsOffer(rows.back(), item);
     }
 }
 
@@ -189,6 +206,7 @@ void TabTableAndViewLayout::FollowItem(MultiItemTableData& row, const BaseData& 
     row.mInfo3 = item.Info3();
     row.mInfo4 = item.Info4();
     row.mIsLock = LockFlgManager::IsLockItem(item.LockFlg());
+    ShowAsOffer(row, item);
 }
 
 void TabTableAndViewLayout::UpdateLayout(BaseData& item) {

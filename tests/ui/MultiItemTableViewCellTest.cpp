@@ -123,6 +123,33 @@ TEST_F(ItemRowTest, ASkillChipRowHidesTheSecondInfoIconAndAnEquipmentRowShowsItA
     EXPECT_EQ(engine::UiHarness::ReadText(Part(cell, "InfoText2")), "会心 5%");
 }
 
+TEST_F(ItemRowTest, ARowOnOfferHasNoCountNorInfoIconsAndItsNoteTakesTheWholeLine) {
+    MultiItemTableData owned = Row(Kind::SKILL_CHIP, 10, 1, 0, 1, 1);
+    owned.mInfo1 = "剛力";
+    MultiItemTableViewCell& cell = Show(owned);
+    const float width = Part(cell, "InfoText1").Rect().GetWidth();
+    const float x = Part(cell, "InfoText1").Rect().GetAnchoredPosition().x;
+    MultiItemTableData offer = Row(Kind::SKILL_CHIP, 7, 7, 0, 1, 1);
+    offer.mIsOffer = true;
+    offer.mInfo1 = "キャラクターLv.10以上で作成できます";
+    Show(offer);
+    EXPECT_TRUE(cell.IsItemIconShown());
+    EXPECT_FALSE(Part(cell, "Count").IsActiveSelf());
+    EXPECT_FALSE(Part(cell, "InfoIcon1").IsActiveSelf());
+    EXPECT_EQ(engine::UiHarness::ReadText(Part(cell, "InfoText1")), offer.mInfo1);
+    const float lineStart = Part(cell, "InfoIcon1").Rect().GetAnchoredPosition().x;
+    EXPECT_FLOAT_EQ(Part(cell, "InfoText1").Rect().GetAnchoredPosition().x, lineStart);
+    EXPECT_FLOAT_EQ(
+        Part(cell, "InfoText1").Rect().GetWidth(),
+        cell.GetGameObject().Rect().GetWidth() - lineStart - MultiItemTableViewCell::INFO_LINE_END);
+    // The same cell recycled for an owned chip is an ordinary row again.
+    Show(owned);
+    EXPECT_TRUE(Part(cell, "Count").IsActiveSelf());
+    EXPECT_TRUE(Part(cell, "InfoIcon1").IsActiveSelf());
+    EXPECT_FLOAT_EQ(Part(cell, "InfoText1").Rect().GetWidth(), width);
+    EXPECT_FLOAT_EQ(Part(cell, "InfoText1").Rect().GetAnchoredPosition().x, x);
+}
+
 TEST_F(ItemRowTest, ATemplateWithoutInfoAreaDrawsTheRowWithoutIt) {
     auto& table =
         UiTemplate::PlaceWith<MultiTableViewController>("Prefabs/MultiItemTableViewNoInfo", Canvas());

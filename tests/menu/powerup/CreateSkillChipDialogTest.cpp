@@ -99,6 +99,22 @@ TEST_F(CreateSkillChipDialogTest, AChipToCreateIsListedWithItsPicture) {
     EXPECT_GE(shownIcons, 1);
 }
 
+TEST_F(CreateSkillChipDialogTest, AChipToCreateSaysWhatItNeedsInsteadOfTheNumbersOfAnOwnedChip) {
+    Show(10);
+    const MultiItemTableData& row = mDialog->GetLayout(0).GetTableItemDataList().front();
+    EXPECT_TRUE(row.mIsOffer);
+    EXPECT_EQ(row.mInfo1, "キャラクターLv.10以上で作成できます");
+    EXPECT_EQ(row.mInfo3 + row.mInfo4, "") << "an unowned chip has no limit breaks or grade";
+    // Creating one leaves the entry on offer, and the created chip is an owned row of its own.
+    mScript->Push(0);
+    mDialog->OnClickPowerUpButton();
+    StepFrames(1);
+    const MultiItemTableData& after = mDialog->GetLayout(0).GetTableItemDataList().front();
+    EXPECT_TRUE(after.mIsOffer);
+    EXPECT_EQ(after.mInfo1, "キャラクターLv.10以上で作成できます");
+    EXPECT_EQ(after.mInfo4, "");
+}
+
 TEST_F(CreateSkillChipDialogTest, CreationNeedsThePlayerLevelAndEveryMaterial) {
     struct Case {
         const char* name;
