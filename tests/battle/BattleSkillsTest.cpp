@@ -4,8 +4,14 @@
 #include "battle/buttons/ItemButtonController.h"
 #include "battle/buttons/SkillButtonController.h"
 #include "battle/views/PartyActorController.h"
+#include "data/tables/player/GameTransactionTable.h"
 #include "data/tables/player/SkillChipTransactionTable.h"
 #include "engine/ui/Button.h"
+#include "menu/base/FooterPanel.h"
+#include "menu/layouts/TabTableAndViewLayout.h"
+#include "menu/mainmenu/MenuPlayDialogFactory.h"
+#include "menu/slotset/SlotSetDialogController.h"
+#include "model/items/BaseData.h"
 #include "model/combat/EnemyStatus.h"
 #include "data/tables/master/AddStateMasterData.h"
 #include "data/tables/master/SkillChipMasterData.h"
@@ -55,6 +61,61 @@ TEST_F(BattleSkills, AnAttackSkillIgnoresTapsBetweenFightsAndAHealWorks) {
     ctr.GetSkillButtons()[0]->OnClick();
     EXPECT_EQ(Party().GetNowMp(), mp - actions[1].useMp - actions[0].useMp);
     EXPECT_TRUE(ctr.GetSkillButtons()[0]->IsCooltime());
+}
+
+TEST_F(BattleSkills, TheFooterSlotButtonOpensTheSlotSetThatAsksTheBattle) {
+    // The game's dialogs behind the footer, as the game installs them for every play scene.
+    struct GameDialogs {
+        GameDialogs() { PlayDialogFactory::Set(&MenuPlayDialogFactory::Instance()); }
+        ~GameDialogs() { PlayDialogFactory::Set(nullptr); }
+    } dialogs;
+    GameTransactionTable& game = MyDatabase::Require<GameTransactionTable>();
+    game.GetData().tutorialFinishDate = "2026-12-01 09:00:00";
+    game.Update();
+    Equip(SkillChip(1, ATTACK_CHIP, 1));
+    Equip(SkillChip(2, HEAL_CHIP, 2));
+    BattleCtr::SetStage(Stage(1));
+    BattleCtr& ctr = EnterBattle();
+    RunSeconds(0.7f);
+    ctr.BattleStop();
+    ctr.GetSkillButtons()[1]->OnClick();
+    ASSERT_TRUE(ctr.GetSkillButtons()[1]->IsCooltime());
+    engine::UiHarness::Tap(*ctr.GetFooterPanel().GetGameObject().Find("SlotButton"));
+    StepFrames(2);
+    auto* dialog = ctr.GetViewParent().GetComponentInChildren<SlotSetDialogController>();
+    ASSERT_NE(dialog, nullptr) << "the battle's footer opens the slot set";
+    Shoot("battle_slot_set");
+    // Selects the chip with this id on the skill tab of its kind.
+    const auto select = [&](int id, int tab) {
+        engine::UiHarness::Tap(
+            *dialog->GetGameObject().Find("Panel/SkillChipLayout/Tabs/TabsSkill/Tab" + std::to_string(tab)));
+        StepFrames(1);
+        TabTableAndViewLayout& layout = dialog->GetSelectedLayout();
+        bool found = false;
+        for (std::size_t i = 0; i < layout.GetItemDataList().size(); ++i) {
+            if (layout.GetItemDataList()[i]->ItemId() != id) continue;
+            layout.OnClickTableViewItem(static_cast<int>(i));
+            found = true;
+        }
+        ASSERT_TRUE(found) << "chip " << id << " on tab " << tab;
+        StepFrames(1);
+    };
+    const auto unset = [&] {
+        engine::UiHarness::Tap(*dialog->GetGameObject().Find("Panel/ButtonPanel/SetUnsetButton"));
+        StepFrames(1);
+    };
+    // The cooling heal keeps its slot; the idle attack comes out and its button switches off.
+    select(2, 2);
+    unset();
+    SkillChipTransactionTable& chips = *MyDatabase::Instance().GetSkillChipTransactionTable();
+    EXPECT_EQ(chips.SelectFromPrimaryKey(2)->slotId, 2);
+    EXPECT_TRUE(ctr.GetSkillButtons()[1]->IsIconShown());
+    EXPECT_NE(dialog->GetGameObject().Find("Toast"), nullptr) << "the cool-time notice";
+    select(1, 1);
+    unset();
+    EXPECT_EQ(chips.SelectFromPrimaryKey(1)->slotId, Define::NO_SLOT);
+    EXPECT_FALSE(ctr.GetSkillButtons()[0]->IsIconShown());
+    EXPECT_EQ(ExceptionCount(), 0);
 }
 
 TEST_F(BattleSkills, CustomizationsScaleTheCostTheAttacksAndTheCoolTime) {
