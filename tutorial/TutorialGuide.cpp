@@ -1,6 +1,8 @@
 #include "tutorial/TutorialGuide.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/OnePointPanelBuilder.h"
 #include "ui/OnePointPanelController.h"
 #include "ui/SerifDataLoader.h"
@@ -22,6 +24,39 @@ void TutorialHint::ShowAtCanvas(engine::GameObject& parent, float x, float y) {
     const auto corners = parent.Rect().GetWorldCorners();
     const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
     Show(parent, x - centre.x, y - centre.y);
+}
+
+void TutorialHint::ShowBesideCaptionAtCanvas(engine::GameObject& parent, float x, float y) {
+    const engine::Vector2 at = BesideCaption(parent, {x, y});
+    ShowAtCanvas(parent, at.x, at.y);
+}
+
+engine::Vector2 TutorialHint::BesideCaption(const engine::GameObject& parent, engine::Vector2 at) {
+    const engine::GameObject* root = &parent;
+    while (root->GetParent() != nullptr)
+        root = root->GetParent();
+    // The last button found is drawn last, on top of any other under the point.
+    const engine::Button* hit = nullptr;
+    for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+        const auto box = button->GetGameObject().Rect().GetWorldCorners();
+        if (at.x >= box[0].x && at.x <= box[2].x && at.y >= box[0].y && at.y <= box[2].y) hit = button;
+    }
+    if (hit == nullptr) return at;
+    engine::Text* caption = hit->GetGameObject().GetComponentInChildren<engine::Text>();
+    if (caption == nullptr) return at;
+    const engine::TextLayoutResult& layout = caption->GetLayout();
+    const auto box = caption->GetGameObject().Rect().GetWorldCorners();
+    const float width = caption->GetGameObject().Rect().GetWidth();
+    if (layout.lines.empty() || width <= 0.0f) return at;
+    // Layout units run from the caption box's left edge; the box may be scaled on screen.
+    const float scale = (box[2].x - box[0].x) / width;
+    for (const engine::TextLine& line : layout.lines) {
+        if (line.glyphCount == 0) continue;
+        const float left = box[0].x + layout.glyphs[line.firstGlyph].x * scale;
+        const float right = left + line.width * scale;
+        if (at.x >= left && at.x <= right) return {right + CAPTION_GAP, at.y};
+    }
+    return at;
 }
 
 void TutorialHint::Dismiss() {

@@ -37,12 +37,20 @@ public:
     // menu's hints are placed by the controls they point at, wherever the parent's rect lies (a
     // dialog's backdrop reaches past the screen).
     void ShowAtCanvas(engine::GameObject& parent, float x, float y);
+    // The same, except that when (x, y) falls on the caption of a button the tip goes just right
+    // of the caption, so the mark points at the word rather than hiding part of it.
+    void ShowBesideCaptionAtCanvas(engine::GameObject& parent, float x, float y);
     void Dismiss();
     bool IsShown() const { return mController.IsAlive(); }
     OnePointPanelController* Get() const { return mController.Get(); }
 
     // Where PointAt puts the tip for `target`, in the coordinates of a hint under `parent`.
     static engine::Vector2 PositionOf(const engine::GameObject& parent, const engine::GameObject& target);
+    // Where ShowBesideCaptionAtCanvas puts the tip for the screen point `at`, found among the
+    // buttons shown in the scene of `parent`.
+    static engine::Vector2 BesideCaption(const engine::GameObject& parent, engine::Vector2 at);
+    // The room left between a caption's end and the tip.
+    static constexpr float CAPTION_GAP = 8.0f;
 
 private:
     engine::Ref<OnePointPanelController> mController;

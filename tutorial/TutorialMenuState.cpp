@@ -24,7 +24,9 @@ void TutorialMenuState::TalkThenPoint(MainMenuCtr& parent, std::string_view talk
                                       float y, std::vector<Action> interrupts) {
     TutorialGuide::Talk(
         parent.GetViewParent(), talk, delay,
-        [this, &parent, x, y] { mOnePointController.ShowAtCanvas(parent.GetViewParent(), x, y); },
+        [this, &parent, x, y] {
+            mOnePointController.ShowBesideCaptionAtCanvas(parent.GetViewParent(), x, y);
+        },
         std::move(interrupts));
 }
 

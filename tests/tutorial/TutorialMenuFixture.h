@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "menu/base/FooterPanel.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiHarness.h"
 #include "tests/menu/mainmenu/MainMenuFixture.h"
 #include "tests/tutorial/TutorialFixture.h"
@@ -81,6 +82,20 @@ protected:
             if (p.x < corners[0].x || p.x > corners[2].x || p.y < corners[0].y || p.y > corners[2].y)
                 return false;
         return true;
+    }
+    // Whether the hint's tip rests right of the caption of the button at `path`, so that the mark
+    // hides none of it.
+    static bool BesideCaption(const TutorialHint& hint, const std::string& path) {
+        const std::optional<engine::Vector2> tip = TipOf(hint);
+        engine::Text* caption = engine::UiHarness::Get(path).GetComponentInChildren<engine::Text>();
+        if (!tip || caption == nullptr) return false;
+        const engine::TextLayoutResult& layout = caption->GetLayout();
+        if (layout.lines.empty()) return false;
+        const auto box = caption->GetGameObject().Rect().GetWorldCorners();
+        const float scale = (box[2].x - box[0].x) / caption->GetGameObject().Rect().GetWidth();
+        const engine::TextLine& line = layout.lines.front();
+        const float right = box[0].x + (layout.glyphs[line.firstGlyph].x + line.width) * scale;
+        return tip->x > right;
     }
     // Leaves the menu scene, as an app stop or a scene change would.
     void LeaveMenu() {
