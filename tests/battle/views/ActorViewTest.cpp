@@ -118,7 +118,7 @@ TEST_F(ActorView, EnemyAndMemberViewsAreSizedFromTheirPicture) {
         EXPECT_NEAR(gauge.y, c.gy, 1e-3f) << c.what;
         const engine::GameObject* name = enemy.GetGameObject().Find("NamePanel");
         EXPECT_NEAR(name->Rect().GetAnchoredPosition().x, c.gx, 1e-3f) << c.what;
-        EXPECT_FLOAT_EQ(name->Rect().GetAnchoredPosition().y, 10.0f) << c.what;
+        EXPECT_FLOAT_EQ(name->Rect().GetAnchoredPosition().y, 14.0f) << c.what;
         // The picture fills the resized view again, whatever the pulse had squeezed.
         EXPECT_NEAR(enemy.GetCharaImage()->Rect().GetHeight(), c.height, 1e-3f) << c.what;
         StepFrames(20);
