@@ -149,6 +149,19 @@ TEST_F(LevelUpTalentDialogTest, ARefusedTalentWriteKeepsThePoints) {
     EXPECT_EQ(MyDatabase::Require<GameTransactionTable>().GetData().levelUpPoint, 3);
 }
 
+TEST_F(LevelUpTalentDialogTest, ATalentRowShowsNoOwnedCount) {
+    // A talent is not a thing the player holds several of; its level is already in its name.
+    Show(7);
+    engine::GameObject* content = Canvas().Find("LevelUpTalentDialog/Panel/Layout/TableView/Content");
+    ASSERT_NE(content, nullptr);
+    int rows = 0;
+    for (engine::Text* text : content->GetComponentsInChildren<engine::Text>()) {
+        EXPECT_NE(text->GetText(), "所持");
+        rows += text->GetGameObject().GetName() == "Name" && !text->GetText().empty();
+    }
+    EXPECT_GE(rows, 2);
+}
+
 TEST_F(LevelUpTalentDialogTest, Look) {
     Show(7);
     Select(CAPPED_ROW);
