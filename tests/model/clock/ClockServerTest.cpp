@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -72,7 +71,11 @@ TEST_F(ClockServerTest, TheServerTimeOfTheNoticeStartsTheClockAndBooksTheTimeAwa
     TimeManager& clock = MakeClock();
     clock.StartManager();
     ASSERT_TRUE(StepUntil([&] { return clock.IsRun(); }));
-    EXPECT_LT(std::abs(DateTime::TotalSecondsBetween(expected, clock.GetNowTime())), 5.0);
+    // The server's time is taken while the request is out, however long a loaded machine makes
+    // that, and comes cut to the second.
+    const DateTime answered = ServerNow().AddHours(-1);
+    EXPECT_GE(DateTime::TotalSecondsBetween(expected, clock.GetNowTime()), -1.0);
+    EXPECT_LE(DateTime::TotalSecondsBetween(answered, clock.GetNowTime()), 1.0);
     EXPECT_EQ(StoredGame().stamina, 530);
 }
 
