@@ -4,12 +4,14 @@
 // taps through talks, uses the tutorial battle's skill and item when it waits for them, and keeps
 // a picture of each milestone in build/screenshots/<prefix>_<n>-<name>.png (mShotPrefix, so that
 // runs sharing the fixture keep their pictures apart).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,9 @@
 #include "ui/OnePointPanelController.h"
 #include "ui/SerifData.h"
 #include "ui/SerifDataLoader.h"
+#include "engine/ui/Text.h"
 #include "ui/TutorialPanelController.h"
+#include "ui/TutorialPanelWindow.h"
 
 namespace playtest {
 
@@ -141,6 +145,7 @@ protected:
     void PlayFrame() {
         StepOne();
         if (engine::GameObject* talk = TalkPanel()) {
+            RecordTalk(*talk->GetComponent<TutorialPanelController>());
             if (++mReadFrames >= 24) {
                 mReadFrames = 0;
                 if (engine::GameObject* touch = talk->Find("TouchPanel")) UiHarness::Tap(*touch);
@@ -397,6 +402,36 @@ protected:
             << "the menu was not loaded again";
     }
 
+    // Every line the talk windows showed, in the order they came (a line once, however long it stays).
+    void RecordTalk(const TutorialPanelController& talk) {
+        const TutorialPanelWindow* windows[] = {&talk.GetLeftWindow(), &talk.GetRightWindow()};
+        for (int side = 0; side < 2; ++side) {
+            const TutorialPanelWindow& window = *windows[side];
+            if (!window.GetGameObject().IsActiveInHierarchy() || window.GetText() == nullptr) continue;
+            const std::string line = window.GetText()->GetVisibleText();
+            if (line.empty() || (talk.GetGameObject().GetRef() == mTalkSeen && line == mLastLine[side]))
+                continue;
+            mTalkSeen = talk.GetGameObject().GetRef();
+            mLastLine[side] = line;
+            mTalkLines.push_back(line);
+        }
+    }
+
+    // The talks `scripts` were all read, line by line, in this order, since the last check.
+    void ExpectTalked(const std::vector<const char*>& scripts) {
+        std::size_t at = 0;
+        for (const char* script : scripts) {
+            for (const SerifData& line : SerifDataLoader::Load(script)) {
+                if (line.side == SerifData::SIDE_MARKER) continue;
+                const auto found = std::find(mTalkLines.begin() + static_cast<std::ptrdiff_t>(at),
+                                             mTalkLines.end(), line.text);
+                ASSERT_TRUE(found != mTalkLines.end()) << "talk " << script << " never showed: " << line.text;
+                at = static_cast<std::size_t>(found - mTalkLines.begin()) + 1;
+            }
+        }
+        mTalkLines.clear();
+    }
+
     template <class Until>
     bool PlayUntil(Until until, int seconds) {
         if (HasFatalFailure()) return false;
@@ -410,6 +445,9 @@ protected:
     std::string mShotPrefix = "PlayThrough";
     int mMilestone = 0;
     int mReadFrames = 0;
+    std::vector<std::string> mTalkLines;
+    engine::Ref<engine::GameObject> mTalkSeen;
+    std::string mLastLine[2];
     bool mItemUsed = false;
 };
 

@@ -75,6 +75,11 @@ TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     const DateTime beforeTheEnd = TimeManager::Instance()->GetNowTime();
     ASSERT_NO_FATAL_FAILURE(PlayCoinShop());
     ASSERT_NO_FATAL_FAILURE(PlayFarewell());
+    // Every talk of the tutorial read through, in the order the guide tells them.
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectTalked({"1-1",  "1-2", "1-3", "1-4", "1-5", "1-6", "1-7", "1-8", "1-9", "1-10",
+                      "1-11", "2-1", "2-2", "2-3", "2-4", "2-5", "3-1", "3-2", "3-3", "4-1",
+                      "4-2",  "4-3", "4-4", "4-5", "4-6", "5-1", "5-2", "5-3", "6-1"}));
     StepFrames(90);
     Milestone("ordinary-menu");
     const DateTime afterTheEnd = TimeManager::Instance()->GetNowTime();
