@@ -116,9 +116,10 @@ TEST_F(TutorialStepStateTest, EachStateShowsItsPanelTalksPointsAndLocksTheRest) 
                 << "the menu shows the state's captions";
         EXPECT_TRUE(PointsAt(state.GetOnePoint(), c, c.pointAt))
             << "the hint after the talk, on " << c.pointAt;
-        if (c.pointAt != std::string(TALENT))
+        if (c.pointAt != std::string(TALENT)) {
             EXPECT_TRUE(BesideCaption(state.GetOnePoint(), ButtonPath(c.index, c.pointAt)))
                 << "the hint leaves the caption of " << c.pointAt << " readable";
+        }
 
         // Every other control is locked; back and the side buttons do nothing.
         std::vector<std::string> others;
