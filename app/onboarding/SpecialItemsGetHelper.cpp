@@ -140,7 +140,10 @@ SpecialItemsGetHelper::Result SpecialItemsGetHelper::Grant(const std::vector<int
         after[i] = 1;
         result.granted = true;
     }
-    if (!result.granted) return result;
+    if (!result.granted) {
+        scope.Commit();
+        return result;
+    }
 
     const std::string before = std::exchange(
         game.veltraceFlgs, StringUtil::ParseNumsArrayToString(std::vector<int>(after.begin(), after.end())));

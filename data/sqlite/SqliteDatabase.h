@@ -17,8 +17,8 @@ class SqliteConnection;
 
 // The game's database file. The object holds a file path; outside a DbTransaction every statement
 // opens the file, runs, and closes it again, so each write commits on its own and no handle
-// outlives a statement. Inside one, the main thread's statements go through the transaction's
-// connection. A missing file is an error: the file is never created by opening it.
+// outlives a statement. Inside one, the statements of the thread that opened it go through the
+// transaction's connection. A missing file is an error: the file is never created by opening it.
 class SqliteDatabase {
 public:
     explicit SqliteDatabase(std::filesystem::path file, DbAccess access = DbAccess::ReadWrite);
@@ -70,4 +70,9 @@ private:
     bool mIsConnectionOpen = false;
     SqliteConnection* mHeld = nullptr;
     std::thread::id mHeldBy;
+    // The scopes that joined the open transaction and are still open, whether one of them was
+    // left uncommitted, and which transaction it is (a joined scope outliving its own is inert).
+    int mJoinedScopes = 0;
+    bool mSpoilt = false;
+    uint64_t mGeneration = 0;
 };

@@ -191,6 +191,7 @@ ItemSale::Prices ItemSale::SellAll(AllSellChoice choice) {
         bool any = false;
         const Prices prices = Totals(choice, any);
         if (!any) {
+            scope.Commit();
             return prices;
         }
         credit.Credit(prices);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -91,14 +93,116 @@ TEST_F(DbTransactionTest, RowErrorCaughtInsideDoesNotUndoTheScope) {
     EXPECT_EQ(Committed(), (std::vector<std::string>{"1=changed", "2=added"}));
 }
 
-TEST_F(DbTransactionTest, NestedScopeIsRefusedAndTheOuterOneGoesOn) {
+TEST_F(DbTransactionTest, JoinedScopeLandsWithTheOuterOneOnly) {
     DbTransaction outer(mDb);
+    EXPECT_FALSE(outer.IsJoined());
     mDb.ExecuteNonQuery("INSERT INTO t VALUES (2, 'outer');");
-    EXPECT_THROW(DbTransaction inner(mDb), engine::GameError);
+    {
+        DbTransaction inner(mDb);
+        EXPECT_TRUE(inner.IsJoined());
+        mDb.ExecuteNonQuery("INSERT INTO t VALUES (3, 'inner');");
+        inner.Commit();
+        EXPECT_THROW(inner.Commit(), engine::GameError);
+    }
     EXPECT_TRUE(mDb.InTransaction());
-    mDb.ExecuteNonQuery("INSERT INTO t VALUES (3, 'outer too');");
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before"})) << "an inner commit writes nothing yet";
+    mDb.ExecuteNonQuery("INSERT INTO t VALUES (4, 'outer too');");
     outer.Commit();
-    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before", "2=outer", "3=outer too"}));
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before", "2=outer", "3=inner", "4=outer too"}));
+}
+
+TEST_F(DbTransactionTest, OuterScopeLeftUncommittedUndoesTheJoinedOnesToo) {
+    {
+        DbTransaction outer(mDb);
+        DbTransaction inner(mDb);
+        WriteTwo();
+        inner.Commit();
+    }
+    EXPECT_FALSE(mDb.InTransaction());
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before"}));
+}
+
+// However the part inside fails, and even when the code around it catches the failure and goes
+// on, the whole change fails at the outer commit and nothing of it is written.
+TEST_F(DbTransactionTest, JoinedScopeLeftUncommittedSpoilsTheWholeChange) {
+    struct Case {
+        const char* name;
+        std::function<void(SqliteDatabase&)> part;
+    };
+    const std::vector<Case> cases = {
+        {"its code throws and the caller goes on",
+         [](SqliteDatabase& db) {
+             try {
+                 DbTransaction inner(db);
+                 db.ExecuteNonQuery("INSERT INTO t VALUES (3, 'inner');");
+                 throw std::runtime_error("rule broken");
+             } catch (const std::runtime_error&) {}
+         }},
+        {"it returns early before writing", [](SqliteDatabase& db) { DbTransaction inner(db); }},
+        {"two deep, the innermost fails",
+         [](SqliteDatabase& db) {
+             DbTransaction middle(db);
+             { DbTransaction innermost(db); }
+             EXPECT_THROW(middle.Commit(), engine::GameError) << "the middle part is spoilt as well";
+         }},
+        {"a later part commits after an earlier one failed",
+         [](SqliteDatabase& db) {
+             { DbTransaction first(db); }
+             DbTransaction second(db);
+             db.ExecuteNonQuery("INSERT INTO t VALUES (4, 'second');");
+             EXPECT_THROW(second.Commit(), engine::GameError);
+         }},
+    };
+    for (const Case& c : cases) {
+        {
+            DbTransaction outer(mDb);
+            WriteTwo();
+            c.part(mDb);
+            mDb.ExecuteNonQuery("INSERT INTO t VALUES (5, 'after');");
+            EXPECT_THROW(outer.Commit(), engine::GameError) << c.name;
+            EXPECT_FALSE(mDb.InTransaction()) << c.name;
+        }
+        EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before"})) << c.name;
+        // The next change starts whole.
+        DbTransaction next(mDb);
+        mDb.ExecuteNonQuery("INSERT INTO t VALUES (9, 'next');");
+        next.Commit();
+        EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before", "9=next"})) << c.name;
+        mDb.ExecuteNonQuery("DELETE FROM t WHERE id = 9;");
+    }
+}
+
+TEST_F(DbTransactionTest, ScopesClosedOutOfOrderWriteNothingAndSpoilNoLaterChange) {
+    std::optional<DbTransaction> inner;
+    {
+        DbTransaction outer(mDb);
+        inner.emplace(mDb);
+        WriteTwo();
+        EXPECT_THROW(outer.Commit(), engine::GameError) << "a joined part is still open";
+    }
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before"}));
+    EXPECT_THROW(inner->Commit(), engine::GameError) << "its transaction has ended";
+    DbTransaction later(mDb);
+    inner.reset();
+    mDb.ExecuteNonQuery("INSERT INTO t VALUES (2, 'later');");
+    later.Commit();
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before", "2=later"}));
+}
+
+TEST_F(DbTransactionTest, ScopeOfAnotherThreadIsRefusedAndTheOpenOneGoesOn) {
+    DbTransaction scope(mDb);
+    mDb.ExecuteNonQuery("INSERT INTO t VALUES (2, 'main');");
+    bool refused = false;
+    std::thread([&] {
+        try {
+            DbTransaction other(mDb);
+        } catch (const engine::GameError&) {
+            refused = true;
+        }
+    }).join();
+    EXPECT_TRUE(refused);
+    scope.Commit();
+    EXPECT_EQ(Committed(), (std::vector<std::string>{"1=before", "2=main"}));
 }
 
 TEST_F(DbTransactionTest, SecondWriterIsTurnedAwayAtTheStart) {
