@@ -12,7 +12,7 @@
 #include "battle/rewards/BattleRewardHost.h"
 #include "battle/rewards/DoubleGetCountdown.h"
 #include "battle/rewards/KillDrops.h"
-#include "battle/rewards/KillExperience.h"
+#include "battle/rewards/KillRewards.h"
 #include "battle/views/EnemyActorController.h"
 #include "battle/views/MemberActorController.h"
 #include "battle/views/PartyActorController.h"
@@ -702,7 +702,7 @@ int BattleCtr::GetDropNum(const Status& partyStatus) {
     return KillDrops::GetDropNum(mElementMaterialDropNum, partyStatus);
 }
 
-void BattleCtr::DropCheck(const Status& partyStatus) {
+KillDropRates BattleCtr::DropRates() const {
     KillDropRates rates;
     rates.equipItemDropRate = mEquipItemDropRate;
     rates.equipItemDropClasses = mEquipItemDropClasses;
@@ -710,8 +710,7 @@ void BattleCtr::DropCheck(const Status& partyStatus) {
     rates.elementMaterialDropTotalRate = mElementMaterialDropTotalRate;
     rates.elementMaterialDropNum = mElementMaterialDropNum;
     rates.powerUpItemDropRate = mPowerUpItemDropRate;
-    const KillDrops::Context context{IsDoubleGet(), mIsAutSell, mState->IsSozaiDungeon() && IsBossFloor()};
-    KillDrops::DropCheck(rates, partyStatus, context, RewardHost());
+    return rates;
 }
 
 BattleRewardHost& BattleCtr::RewardHost() {
@@ -723,11 +722,14 @@ void BattleCtr::GrantKillRewards() {
     StatusManager* party = mPartyActorController->GetStatusManager();
     if (party != nullptr) party->WhenVictoryHeal();
     if (mEnemyStatus) mEnemyStatus->RemoveAllAddStates(AddStateReason::SYSTEM);
-    const Status partyStatus = party != nullptr ? party->GetStatus() : Status{};
-    KillExperience::Grant(partyStatus.getExpRate + mExpAddCoef, mEnemyStatus ? mEnemyStatus->GetExp() : 0,
-                          IsDoubleGet(), RewardHost());
-    DropCheck(partyStatus);
-    if (mNowFloor % 5 == 0) FooterMaterialHolder::Save();
+    KillRewards::Kill kill;
+    kill.partyStatus = party != nullptr ? party->GetStatus() : Status{};
+    kill.expRate = kill.partyStatus.getExpRate + mExpAddCoef;
+    kill.enemyExp = mEnemyStatus ? mEnemyStatus->GetExp() : 0;
+    kill.rates = DropRates();
+    kill.context = {IsDoubleGet(), mIsAutSell, mState->IsSozaiDungeon() && IsBossFloor()};
+    kill.isSaveFloor = mNowFloor % 5 == 0;
+    KillRewards::Grant(kill, RewardHost());
     CheckItemChipUseable();
 }
 

@@ -35,6 +35,7 @@ class BattleRewardHost;
 class DoubleGetCountdown;
 class DropAnimation;
 class EnemyActorController;
+struct KillDropRates;
 class EnemyStatus;
 class ItemButtonController;
 class MemberActorController;
@@ -215,8 +216,8 @@ public:
     void StopDoubleGetCountLoop();
     void SaveDoubleGetSeconds();
     bool IsDoubleGet() const;
-    // The three drop kinds of one kill.
-    void DropCheck(const Status& partyStatus);
+    // The stage's drop chances, as a kill draws them.
+    KillDropRates DropRates() const;
     BattleRewardHost& RewardHost();
     // The battle has ended: the party fell, the player left, or the quest was cleared. Nothing
     // starts a fight any more.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/rewards/KillDrops.h"
-#include "battle/rewards/KillExperience.h"
+#include "battle/rewards/KillRewards.h"
 #include "battle/rewards/KillRewardHost.h"
 #include "data/MyDatabase.h"
 #include "data/sqlite/SqliteDatabase.h"
@@ -132,16 +132,18 @@ void BM_KillWithEveryRewardKind(benchmark::State& state) {
     const int threeLevels =
         static_cast<int>(LevelManager::GetNextLevelExp(1) + LevelManager::GetNextLevelExp(2) +
                          LevelManager::GetNextLevelExp(3));
-    const KillDrops::Context context{false, false, true};
+    KillRewards::Kill kill;
+    kill.expRate = 1.0f;
+    kill.enemyExp = threeLevels;
+    kill.rates = rates;
+    kill.context = {false, false, true};
+    kill.isSaveFloor = true;
     for (auto _ : state) {
         state.PauseTiming();
         world.ResetPlayer();
         world.ScriptKill();
         state.ResumeTiming();
-        if (KillExperience::Grant(1.0f, threeLevels, false, host) != 3)
-            state.SkipWithError("not three level-ups");
-        KillDrops::DropCheck(rates, Status{}, context, host);
-        FooterMaterialHolder::Save();
+        if (KillRewards::Grant(kill, host) != 3) state.SkipWithError("not three level-ups");
     }
 }
 BENCHMARK(BM_KillWithEveryRewardKind)->Unit(benchmark::kMillisecond);

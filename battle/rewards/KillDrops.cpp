@@ -6,6 +6,7 @@
 #include "battle/BattleCtr.h"
 #include "battle/rewards/KillRewardHost.h"
 #include "battle/rewards/RewardDataError.h"
+#include "data/DbTransaction.h"
 #include "data/MyDatabase.h"
 #include "data/tables/master/EquipItemFixedMaterialMasterData.h"
 #include "data/tables/master/EquipItemMasterTable.h"
@@ -144,13 +145,11 @@ void KillDrops::AutoSell(const EquipItemTransactionData& record) {
     }
 }
 
-void KillDrops::DropEquipItem(const KillDropRates& rates, const Status& partyStatus, const Context& context,
-                              KillRewardHost& host) {
-    if (MyRandom::Get(10000) >= rates.equipItemDropRate + partyStatus.equipItemDropRate) return;
-    if (rates.equipItemDropClasses.empty()) {
-        Log::E("KillDrops: the stage names no equipment class; no equipment drops");
-        return;
-    }
+namespace {
+
+// The drawn piece added to the list, or sold (or lost) when the list is full.
+void AddOrSellEquipItem(const KillDropRates& rates, const Status& partyStatus,
+                        const KillDrops::Context& context, KillRewardHost& host) {
     const int cls = rates.equipItemDropClasses[static_cast<std::size_t>(
         MyRandom::Get(static_cast<int>(rates.equipItemDropClasses.size())))];
     const std::vector<EquipItemMasterData> rows =
@@ -165,12 +164,12 @@ void KillDrops::DropEquipItem(const KillDropRates& rates, const Status& partySta
     EquipItemTransactionData record;
     record.itemId = master.id;
     record.masterData = master;
-    record.rank = RankOfDraw(MyRandom::Get(10000));
-    record.level = LevelOfDraw(MyRandom::Get(LEVEL_WEIGHT_TOTAL));
+    record.rank = KillDrops::RankOfDraw(MyRandom::Get(10000));
+    record.level = KillDrops::LevelOfDraw(MyRandom::Get(KillDrops::LEVEL_WEIGHT_TOTAL));
     const float clsCoef = static_cast<float>(master.cls) / 30.0f;
     std::array<IdAndNumPair, 3> options{};
     for (IdAndNumPair& option : options) {
-        if (MyRandom::Get(10000) < BASE_OPTION_RATE + partyStatus.equipItemDropAddOptionRate)
+        if (MyRandom::Get(10000) < KillDrops::BASE_OPTION_RATE + partyStatus.equipItemDropAddOptionRate)
             option = StatusUtil::GetOptionIdAndValue(clsCoef);
     }
     record.optionIds = StringFormat("{0}.{1}.{2}", options[0].mId, options[1].mId, options[2].mId);
@@ -178,19 +177,36 @@ void KillDrops::DropEquipItem(const KillDropRates& rates, const Status& partySta
     const std::optional<EquipItemFixedMaterialMasterData> fixed =
         MyDatabase::Require<EquipItemFixedMaterialMasterTable>().SelectFromPrimaryKey(master.id);
     record.materialId = fixed ? fixed->materialId : StatusUtil::GetEquipMaterialId();
-    if (MyRandom::Get(10000) <= NICKNAME_MAX_DRAW) record.nicknameId = StatusUtil::GetEquipNicknameId();
+    if (MyRandom::Get(10000) <= KillDrops::NICKNAME_MAX_DRAW)
+        record.nicknameId = StatusUtil::GetEquipNicknameId();
 
     const std::vector<EquipItemTransactionData> refused =
         MyDatabase::Require<EquipItemTransactionTable>().AddNewRecord(record);
     if (refused.empty()) {
         host.ShowDropAnimation(ResourceManager::GetEquipItemIcon(record.itemId), EQUIP_ICON);
-        auto [text, lines] = EquipToast(record);
+        auto [text, lines] = KillDrops::EquipToast(record);
         host.ShowToast(std::move(text), Define::SOUND_SUCCESS, lines);
         return;
     }
     if (!context.isAutSell) return;
     for (const EquipItemTransactionData& sold : refused)
-        AutoSell(sold);
+        KillDrops::AutoSell(sold);
+}
+
+} // namespace
+
+void KillDrops::DropEquipItem(const KillDropRates& rates, const Status& partyStatus, const Context& context,
+                              KillRewardHost& host) {
+    if (MyRandom::Get(10000) >= rates.equipItemDropRate + partyStatus.equipItemDropRate) return;
+    if (rates.equipItemDropClasses.empty()) {
+        Log::E("KillDrops: the stage names no equipment class; no equipment drops");
+        return;
+    }
+    // A dozen reads and a row: on one connection instead of one each, and the list's count and
+    // the new id read with no other writer before the row. Inside a kill this is part of it.
+    DbTransaction scope;
+    AddOrSellEquipItem(rates, partyStatus, context, host);
+    scope.Commit();
 }
 
 void KillDrops::DropPowerUpItems(const KillDropRates& rates, const Context& context, KillRewardHost& host) {

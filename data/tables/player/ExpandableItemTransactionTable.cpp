@@ -62,6 +62,26 @@ void ExpandableItemTransactionTable::ReloadCache() {
     }
 }
 
+ExpandableItemTransactionTable::CacheState ExpandableItemTransactionTable::KeepCacheState() const {
+    CacheState state;
+    state.mSaved.reserve(mDictionary.size());
+    for (const auto& [itemId, record] : mDictionary) {
+        state.mSaved.push_back({record, record->num, record->isUpdate});
+    }
+    return state;
+}
+
+void ExpandableItemTransactionTable::RestoreCacheState(const CacheState& state) {
+    for (const CacheState::Saved& saved : state.mSaved) {
+        const bool changed = saved.record->num != saved.num;
+        saved.record->num = saved.num;
+        saved.record->isUpdate = saved.isUpdate;
+        if (changed && !mIsMarge) {
+            Tell(*saved.record);
+        }
+    }
+}
+
 void ExpandableItemTransactionTable::LoadCache() {
     DataTable table = mDb.ExecuteQuery(
         JoinedSelect() +

@@ -44,6 +44,21 @@ public:
     // sink hears the element materials' stored counts, so the footer shows what is stored.
     void ReloadCache();
     bool IsCacheLoaded() const { return !mDictionary.empty(); }
+    // The cached records' counts and marks as they are now, and putting them back after a
+    // transaction that did not commit. Unlike ReloadCache this keeps what was changed before the
+    // transaction and not yet written (the element counts a battle saves every few floors); the
+    // sink hears each element material whose count goes back.
+    class CacheState {
+        friend class ExpandableItemTransactionTable;
+        struct Saved {
+            std::shared_ptr<ExpandableItemTransactionData> record;
+            int64_t num;
+            bool isUpdate;
+        };
+        std::vector<Saved> mSaved;
+    };
+    CacheState KeepCacheState() const;
+    void RestoreCacheState(const CacheState& state);
     // Writes the marked cached records (every cached record in merge mode), ascending by item id,
     // in as few statements as the batch size allows. The element materials among them are told
     // to the sink first. A mark is cleared only once its row is written, so after a failure the

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "data/DbTransaction.h"
 #include "data/MyDatabase.h"
 #include "data/tables/master/ExpandableItemMasterData.h"
 #include "data/tables/player/ExpandableItemTransactionTable.h"
@@ -199,6 +200,38 @@ TEST_F(StockCacheTest, ReloadCacheDropsUnwrittenChangesAndTellsTheStoredCounts) 
     mTable.InitCache();
     EXPECT_EQ(Stored(101), 20);
     EXPECT_EQ(Stored(100), 20);
+    mTable.SetMaterialSink(nullptr);
+}
+
+// After a transaction that did not commit: what it changed goes back, what was changed before it
+// and not yet written stays marked for the next save.
+TEST_F(StockCacheTest, RestoredCacheStateKeepsEarlierUnwrittenChangesAndTellsWhatWentBack) {
+    mTable.InitCache();
+    mTable.GetRecord(102)->Add(4);
+    const ExpandableItemTransactionTable::CacheState kept = mTable.KeepCacheState();
+    {
+        DbTransaction scope(Db());
+        mTable.GetRecord(101)->Draw(5);
+        mTable.GetRecord(102)->Add(1);
+        std::shared_ptr<ExpandableItemTransactionData> written = mTable.GetRecord(100);
+        written->Add(3);
+        mTable.Update(*written);
+    }
+    Heard heard;
+    heard.test = this;
+    mTable.SetMaterialSink(&heard);
+    mTable.RestoreCacheState(kept);
+    EXPECT_EQ(heard.news, (std::vector<std::pair<int, int64_t>>{{101, 20}, {102, 24}}));
+    EXPECT_EQ(mTable.GetRecord(100)->GetNum(), 20);
+    EXPECT_FALSE(mTable.GetRecord(100)->isUpdate);
+    EXPECT_EQ(Stored(100), 20);
+    EXPECT_EQ(mTable.GetRecord(101)->GetNum(), 20);
+    EXPECT_FALSE(mTable.GetRecord(101)->isUpdate);
+    EXPECT_EQ(mTable.GetRecord(102)->GetNum(), 24);
+    EXPECT_TRUE(mTable.GetRecord(102)->isUpdate);
+    mTable.SaveCache();
+    EXPECT_EQ(Stored(101), 20);
+    EXPECT_EQ(Stored(102), 24);
     mTable.SetMaterialSink(nullptr);
 }
 
