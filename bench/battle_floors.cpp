@@ -93,6 +93,9 @@ void BM_ThousandFloors(benchmark::State& state) {
         db.ExecuteNonQuery(ExpandableItemTransactionData::Schema().ReplaceSql(),
                            ExpandableItemTransactionData::Schema().Values(stock));
     }
+    // Stage 2 open already: the first clear of stage 1 releases nothing, so the fight stays on
+    // stage 1 instead of moving on to ever harder stages until the party falls.
+    db.ExecuteNonQuery("UPDATE DungeonClearTransaction SET releaseFlg = 1 WHERE dungeonId = 2;");
     engine::Random::SetSource(std::make_unique<XorShiftRandom>());
     TextManager::Init(TextManager::LANGUAGE::JAPANESE);
     engine::UiTree::EnsureWidgetsRegistered();
