@@ -352,8 +352,14 @@ void BattleCtr::BindPartyAndMembers() {
         anyMember = true;
     }
     if (!anyMember) {
-        engine::RectTransform& rect = mPartyActorController->Rect();
-        rect.SetAnchoredPosition({NO_MEMBER_PARTY_X, rect.GetAnchoredPosition().y});
+        // The level-up effect and its text belong over the party, so they step aside with it.
+        for (engine::RectTransform* rect :
+             {&mPartyActorController->Rect(),
+              mLevelUpEffectAnimator ? &mLevelUpEffectAnimator->Rect() : nullptr,
+              mLevelUpToastBase ? &mLevelUpToastBase->Rect() : nullptr}) {
+            if (rect != nullptr)
+                rect->SetAnchoredPosition({NO_MEMBER_PARTY_X, rect->GetAnchoredPosition().y});
+        }
     }
 }
 

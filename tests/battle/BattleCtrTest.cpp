@@ -19,6 +19,7 @@
 #include "menu/base/FooterPanel.h"
 #include "menu/base/HeaderPanel.h"
 #include "app/startup/StartupComponents.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/AssetCheck.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/StringUtil.h"
@@ -137,8 +138,11 @@ TEST_F(BattleSceneTest, StartOrderChargesTheFirstFightAfterSixTenthsOfASecond) {
     EXPECT_TRUE(ctr.GetSkillButtons()[0]->IsIconShown());
     EXPECT_FALSE(ctr.GetSkillButtons()[1]->IsIconShown());
     EXPECT_TRUE(ctr.GetItemButtons()[1]->IsIconShown());
-    // No member: the party stands at x 212 and every member view is hidden.
+    // No member: the party stands at x 212, its level-up effect and text with it, and every member
+    // view is hidden.
     EXPECT_FLOAT_EQ(ctr.GetPartyActorController().Rect().GetAnchoredPosition().x, 212.0f);
+    EXPECT_FLOAT_EQ(ctr.GetLevelUpEffectAnimator()->Rect().GetAnchoredPosition().x, 212.0f);
+    EXPECT_FLOAT_EQ(ctr.GetLevelUpToastBase()->Rect().GetAnchoredPosition().x, 212.0f);
     for (MemberActorController* member : ctr.GetMemberActorControllers())
         EXPECT_FALSE(member->GetGameObject().IsActiveSelf());
     RunSeconds(0.5f);
@@ -159,6 +163,8 @@ TEST_F(BattleSceneTest, EquippedMembersAreBoundAndThePartyKeepsItsPlace) {
     BattleCtr& ctr = EnterBattle();
     EXPECT_EQ(ExceptionCount(), 0);
     EXPECT_FLOAT_EQ(ctr.GetPartyActorController().Rect().GetAnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(ctr.GetLevelUpEffectAnimator()->Rect().GetAnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(ctr.GetLevelUpToastBase()->Rect().GetAnchoredPosition().x, 0.0f);
     const auto& members = ctr.GetMemberActorControllers();
     EXPECT_FALSE(members[0]->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(members[1]->GetGameObject().IsActiveSelf());
