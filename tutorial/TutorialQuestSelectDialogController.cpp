@@ -47,8 +47,7 @@ TutorialQuestSelectDialogController::Quests() {
 engine::Vector2 TutorialQuestSelectDialogController::PointOf(int questId) {
     CheckQuest(questId);
     // The middle of the first panel's four buttons, and of the second panel's one below them.
-    static constexpr engine::Vector2 POINTS[] = {
-        {115, 1074}, {279, 1074}, {443, 1074}, {607, 1074}, {115, 944}};
+    static constexpr engine::Vector2 POINTS[] = {{115, 850}, {279, 850}, {443, 850}, {607, 850}, {115, 720}};
     return POINTS[questId - 1];
 }
 

@@ -45,7 +45,7 @@ public:
     static constexpr float FADE_SECONDS = 1.0f;
     // On the start button.
     static constexpr float START_X = 220.0f;
-    static constexpr float START_Y = 95.0f;
+    static constexpr float START_Y = 319.0f;
 
     static const std::array<TutorialQuestInfo, 5>& Quests();
     // Where the hint points for quest 1 to 5.
