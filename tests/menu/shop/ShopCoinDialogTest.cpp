@@ -202,6 +202,21 @@ TEST_F(ShopCoinDialogTest, ARefusedWriteLeavesStockAndCoinsAsTheyWere) {
     EXPECT_EQ(StoredNum(COIN), 50);
 }
 
+TEST_F(ShopCoinDialogTest, AnEntryRowShowsNoOwnedCount) {
+    // The row's number would be the units one purchase gives, already in the name as "×N個", and
+    // would read as the stock the player holds.
+    SetStock(STONE, 0);
+    OpenShop();
+    engine::GameObject* content = Panel().Find("Layout/TableView/Content");
+    ASSERT_NE(content, nullptr);
+    int rows = 0;
+    for (engine::Text* text : content->GetComponentsInChildren<engine::Text>()) {
+        EXPECT_NE(text->GetText(), "所持");
+        rows += text->GetGameObject().GetName() == "Name" && !text->GetText().empty();
+    }
+    EXPECT_GE(rows, 2);
+}
+
 TEST_F(ShopCoinDialogTest, Look) {
     SetCoins(120);
     // One of the shipped names that is longer than the row's name column.
