@@ -1,5 +1,5 @@
 // The game played on after the tutorial, like a player, against the development server and the
-// shipped data: a stage to its first clear, a quest, a level-up and a grade-up in the menu.
+// shipped data: a stage to its first clear, a level-up and a grade-up in the menu and a quest.
 #include <memory>
 #include <string>
 
@@ -66,13 +66,15 @@ protected:
     }
 };
 
-TEST_F(PlayOn, AfterTheTutorialAStageAQuestALevelUpAndAGradeUp) {
+TEST_F(PlayOn, AfterTheTutorialAStageALevelUpAGradeUpAndAQuest) {
     engine::Random::SetSource(std::make_unique<SeededRandom>());
     ASSERT_NO_FATAL_FAILURE(FinishTheTutorial("ミオ"));
     ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
     Milestone("menu");
     ASSERT_NO_FATAL_FAILURE(ClearFirstStage());
-    Milestone("menu-after-stage");
+    ASSERT_NO_FATAL_FAILURE(LevelUpEquipment());
+    ASSERT_NO_FATAL_FAILURE(GradeUpEquipment());
+    ASSERT_NO_FATAL_FAILURE(ClearAQuest());
     EXPECT_EQ(ExceptionCount(), 0);
 }
 

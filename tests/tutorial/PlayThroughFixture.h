@@ -5,6 +5,8 @@
 // a picture of each milestone in build/screenshots/<prefix>_<n>-<name>.png (mShotPrefix, so that
 // runs sharing the fixture keep their pictures apart).
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,8 @@
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Stopwatch.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiHarness.h"
@@ -76,8 +80,15 @@ protected:
         InstallOnboarding();
         InstallMainMenu();
         RegisterTutorialComponents();
+        // The game clock books its minutes (stamina, the quest offers) by a stopwatch; counted in
+        // the frames the run steps, they come at the same moment of every run however loaded the
+        // machine is.
+        engine::Stopwatch::SetSource([] {
+            return std::chrono::nanoseconds(static_cast<int64_t>(engine::Time::RealTimeSinceStart() * 1e9));
+        });
     }
     void TearDown() override {
+        engine::Stopwatch::UseSystemSource();
         PlayDialogFactory::Set(nullptr);
         StartupFixture::TearDown();
     }
