@@ -20,6 +20,7 @@
 #include "data/tables/player/QuestTransactionTable.h"
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiHarness.h"
 #include "foundation/Define.h"
@@ -104,6 +105,26 @@ protected:
     }
     static std::vector<EquipItemTransactionData> Equipment() {
         return MyDatabase::Require<EquipItemTransactionTable>().SelectAll();
+    }
+
+    // The tutorial's farewell from its talk on: the talk read, the four notices read and closed,
+    // and the menu scene loaded afresh as the ordinary menu (the same scene, so its name alone
+    // does not tell the new one from the old), its start notices closed.
+    void PlayTheFarewell() {
+        ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10)) << "the farewell talk";
+        ASSERT_TRUE(PlayUntil([] { return TalkPanel() == nullptr; }, 60));
+        ASSERT_NE(Menu(), nullptr);
+        const engine::Ref<MainMenuCtr> tutorialMenu(*Menu());
+        const Key titles[] = {Key::LABEL_TUTORIAL_FINISH_1, Key::LABEL_TUTORIAL_FINISH_2,
+                              Key::LABEL_TUTORIAL_FINISH_3, Key::LABEL_TUTORIAL_FINISH_4};
+        for (const Key title : titles) {
+            SeeAndTap(TextManager::Get(title));
+            if (title == Key::LABEL_TUTORIAL_FINISH_4) Milestone("farewell");
+            TapText(TextManager::Get(Key::LABEL_OK));
+            StepOne();
+        }
+        ASSERT_TRUE(PlayUntil([&] { return !tutorialMenu.IsAlive() && Menu() != nullptr; }, 10));
+        ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
     }
 
     // The ordinary menu, its start notices read and closed, the top panel showing.
