@@ -149,6 +149,13 @@ void MultiItemTableViewCell::UpdateContent(const MultiItemTableData& row) {
     SetText(mInfoText2, row.mInfo2);
     SetText(mInfoText3, row.mInfo3);
     SetText(mInfoText4, row.mInfo4);
+    if (row.mItemId <= 0) {
+        // An empty place (a picker's slot with nothing chosen) stands for no kind: its icons would
+        // float over nothing. Forgetting the kind brings them back with the next row of it.
+        SetShown(mInfoIcon1, false);
+        SetShown(mInfoIcon2, false);
+        mKind = -1;
+    }
 }
 
 void MultiItemTableViewCell::SpanFirstInfoText(bool wholeLine) {

@@ -96,6 +96,18 @@ TEST_F(ItemRowTest, AnEmptyRowHidesAndForgetsTheBadgesOfTheRowBefore) {
     EXPECT_TRUE(Part(cell, "Count").IsActiveSelf());
 }
 
+TEST_F(ItemRowTest, AnEmptyRowShowsNoInfoIconsAndTheNextRowOfTheSameKindShowsThemAgain) {
+    MultiItemTableViewCell& cell = Show(Row(Kind::EQUIP, 10, 1, 0, 1, 1));
+    ASSERT_TRUE(Part(cell, "InfoIcon1").IsActiveSelf());
+    ASSERT_TRUE(Part(cell, "InfoIcon2").IsActiveSelf());
+    Show(Row(Kind::EQUIP, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(Part(cell, "InfoIcon1").IsActiveSelf());
+    EXPECT_FALSE(Part(cell, "InfoIcon2").IsActiveSelf());
+    Show(Row(Kind::EQUIP, 11, 1, 0, 1, 1));
+    EXPECT_TRUE(Part(cell, "InfoIcon1").IsActiveSelf());
+    EXPECT_TRUE(Part(cell, "InfoIcon2").IsActiveSelf());
+}
+
 TEST_F(ItemRowTest, TheIconIsReloadedExactlyWhenKindOrIconChanges) {
     MultiItemTableViewCell& cell = Show(Row(Kind::EQUIP, 10, 101, 0, 1, 1));
     auto* icon = Part(cell, "Icon").GetComponent<engine::Image>();
