@@ -63,7 +63,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Menu() != nullptr; }));
         for (int step = TutorialFlags::FIRST_STEP; step <= TutorialFlags::LAST_STEP; ++step)
             TutorialReward::GetTutorial(step, *Menu());
-        ASSERT_NO_FATAL_FAILURE(PlayTheFarewell());
+        ASSERT_NO_FATAL_FAILURE(PlayFarewell());
+        ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
     }
 };
 

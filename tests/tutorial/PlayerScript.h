@@ -20,7 +20,6 @@
 #include "data/tables/player/QuestTransactionTable.h"
 #include "data/tables/player/GameTransactionTable.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiHarness.h"
 #include "foundation/Define.h"
@@ -43,7 +42,6 @@ protected:
     static constexpr const char* MENU = "Canvas/Menu/Background";
     static constexpr const char* VIEW_PARENT = "Canvas/ViewParent";
 
-    static MainMenuCtr* Menu() { return engine::SceneManager::FindObjectOfType<MainMenuCtr>(); }
     static bool Fading() {
         FadeManager* fade = FadeManager::Instance();
         return fade != nullptr && fade->IsEnabled();
@@ -105,26 +103,6 @@ protected:
     }
     static std::vector<EquipItemTransactionData> Equipment() {
         return MyDatabase::Require<EquipItemTransactionTable>().SelectAll();
-    }
-
-    // The tutorial's farewell from its talk on: the talk read, the four notices read and closed,
-    // and the menu scene loaded afresh as the ordinary menu (the same scene, so its name alone
-    // does not tell the new one from the old), its start notices closed.
-    void PlayTheFarewell() {
-        ASSERT_TRUE(PlayUntil([] { return TalkPanel() != nullptr; }, 10)) << "the farewell talk";
-        ASSERT_TRUE(PlayUntil([] { return TalkPanel() == nullptr; }, 60));
-        ASSERT_NE(Menu(), nullptr);
-        const engine::Ref<MainMenuCtr> tutorialMenu(*Menu());
-        const Key titles[] = {Key::LABEL_TUTORIAL_FINISH_1, Key::LABEL_TUTORIAL_FINISH_2,
-                              Key::LABEL_TUTORIAL_FINISH_3, Key::LABEL_TUTORIAL_FINISH_4};
-        for (const Key title : titles) {
-            SeeAndTap(TextManager::Get(title));
-            if (title == Key::LABEL_TUTORIAL_FINISH_4) Milestone("farewell");
-            TapText(TextManager::Get(Key::LABEL_OK));
-            StepOne();
-        }
-        ASSERT_TRUE(PlayUntil([&] { return !tutorialMenu.IsAlive() && Menu() != nullptr; }, 10));
-        ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
     }
 
     // The ordinary menu, its start notices read and closed, the top panel showing.
@@ -197,7 +175,9 @@ protected:
             TapOn(*dialog, "Panel/Stages/Panel" + std::to_string(panel) + "/Stage" + std::to_string(slot)));
         ASSERT_NO_FATAL_FAILURE(TapOn(*dialog, "Panel/PositiveButton"));
         ASSERT_TRUE(PlayUntil([] { return Battle() != nullptr && Battle()->IsTicking(); }, 20));
-        PlayUntil(until, minutes * 60);
+        // What the player waits for is looked at twice a second, not every frame.
+        int frames = 0;
+        PlayUntil([&] { return ++frames % 30 == 0 && until(); }, minutes * 60);
         ASSERT_NO_FATAL_FAILURE(LeaveBattle());
     }
 
@@ -306,9 +286,10 @@ protected:
     // grade-up, and back to the top. A player without a twin fights the first stage for drops
     // first.
     void GradeUpEquipment() {
-        if (TwinMaster() == 0)
+        if (TwinMaster() == 0) {
             ASSERT_NO_FATAL_FAILURE(TrainOnStage(
                 1, [] { return TwinMaster() != 0; }, 20));
+        }
         const int master = TwinMaster();
         ASSERT_NE(master, 0) << "no piece owned twice";
         const std::vector<EquipItemTransactionData> before = Equipment();
