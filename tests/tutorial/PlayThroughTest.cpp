@@ -1,7 +1,7 @@
 // The whole game played headless like a player against the development server and the shipped
 // data: a first start with its terms, registration and name, the five tutorial steps following the
 // guide's hand, the farewell, and on into the ordinary menu: the first stage fought to its first
-// clear.
+// clear, a level-up and a grade-up of the equipment, a quest fought to its clear.
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ std::optional<bool> SavedBool(const char* key) {
     return entry["bool"].get<bool>();
 }
 
-TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
+TEST_F(PlayThrough, AFirstStartPlaysTheTutorialThenAStageALevelUpAGradeUpAndAQuest) {
     engine::Random::SetSource(std::make_unique<SeededRandom>());
     Boot();
     FirstStart("ミオ");
@@ -113,6 +113,9 @@ TEST_F(PlayThrough, AFirstStartPlaysTheWholeTutorialIntoTheOrdinaryMenu) {
     // On as the player goes on after the tutorial.
     ASSERT_NO_FATAL_FAILURE(ReachMenuTop());
     ASSERT_NO_FATAL_FAILURE(ClearFirstStage());
+    ASSERT_NO_FATAL_FAILURE(LevelUpEquipment());
+    ASSERT_NO_FATAL_FAILURE(GradeUpEquipment());
+    ASSERT_NO_FATAL_FAILURE(ClearAQuest());
     EXPECT_EQ(ExceptionCount(), 0);
 }
 
