@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/NullAudioBackend.h"
 #include "engine/platform/Wav.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Define.h"
@@ -95,6 +98,15 @@ nlohmann::json MenuFixture::Embed(nlohmann::json tree, const std::string& name, 
     tree["name"] = name;
     Reroot(tree, path);
     return tree;
+}
+
+void ExpectRowsWithoutOwnedCount(engine::GameObject& content) {
+    int rows = 0;
+    for (engine::Text* text : content.GetComponentsInChildren<engine::Text>()) {
+        EXPECT_NE(text->GetText(), "所持");
+        rows += text->GetGameObject().GetName() == "Name" && !text->GetText().empty();
+    }
+    EXPECT_GE(rows, 2);
 }
 
 } // namespace menutest

@@ -42,4 +42,8 @@ private:
     engine::GameObject* mCanvas = nullptr;
 };
 
+// Checks a list's rows carry no owned-count caption: for rows whose number would not be a count
+// the player holds. Fails when the list shows fewer than two named rows, so an empty list cannot pass.
+void ExpectRowsWithoutOwnedCount(engine::GameObject& content);
+
 } // namespace menutest

@@ -154,12 +154,7 @@ TEST_F(LevelUpTalentDialogTest, ATalentRowShowsNoOwnedCount) {
     Show(7);
     engine::GameObject* content = Canvas().Find("LevelUpTalentDialog/Panel/Layout/TableView/Content");
     ASSERT_NE(content, nullptr);
-    int rows = 0;
-    for (engine::Text* text : content->GetComponentsInChildren<engine::Text>()) {
-        EXPECT_NE(text->GetText(), "所持");
-        rows += text->GetGameObject().GetName() == "Name" && !text->GetText().empty();
-    }
-    EXPECT_GE(rows, 2);
+    menutest::ExpectRowsWithoutOwnedCount(*content);
 }
 
 TEST_F(LevelUpTalentDialogTest, Look) {

@@ -17,6 +17,7 @@
 #include "menu/shop/ShopSelectDialogController.h"
 #include "model/combat/CharaStatusHolder.h"
 #include "model/items/BaseData.h"
+#include "tests/menu/MenuFixture.h"
 #include "tests/menu/base/PlayBaseFixture.h"
 #include "tests/menu/member/MemberFixture.h"
 
@@ -209,12 +210,7 @@ TEST_F(ShopCoinDialogTest, AnEntryRowShowsNoOwnedCount) {
     OpenShop();
     engine::GameObject* content = Panel().Find("Layout/TableView/Content");
     ASSERT_NE(content, nullptr);
-    int rows = 0;
-    for (engine::Text* text : content->GetComponentsInChildren<engine::Text>()) {
-        EXPECT_NE(text->GetText(), "所持");
-        rows += text->GetGameObject().GetName() == "Name" && !text->GetText().empty();
-    }
-    EXPECT_GE(rows, 2);
+    menutest::ExpectRowsWithoutOwnedCount(*content);
 }
 
 TEST_F(ShopCoinDialogTest, Look) {
