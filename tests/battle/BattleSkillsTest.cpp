@@ -19,6 +19,7 @@
 #include "model/combat/BuffInfo.h"
 #include "model/combat/CharaStatus.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/menu/layouts/ListedRow.h"
 
 namespace battlescenetest {
 namespace {
@@ -90,14 +91,8 @@ TEST_F(BattleSkills, TheFooterSlotButtonOpensTheSlotSetThatAsksTheBattle) {
         engine::UiHarness::Tap(
             *dialog->GetGameObject().Find("Panel/SkillChipLayout/Tabs/TabsSkill/Tab" + std::to_string(tab)));
         StepFrames(1);
-        TabTableAndViewLayout& layout = dialog->GetSelectedLayout();
-        bool found = false;
-        for (std::size_t i = 0; i < layout.GetItemDataList().size(); ++i) {
-            if (layout.GetItemDataList()[i]->ItemId() != id) continue;
-            layout.OnClickTableViewItem(static_cast<int>(i));
-            found = true;
-        }
-        ASSERT_TRUE(found) << "chip " << id << " on tab " << tab;
+        ASSERT_TRUE(menutest::ClickListedItem(dialog->GetSelectedLayout(), id))
+            << "chip " << id << " on tab " << tab;
         StepFrames(1);
     };
     const auto unset = [&] {

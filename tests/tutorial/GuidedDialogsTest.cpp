@@ -23,6 +23,7 @@
 #include "model/items/BaseData.h"
 #include "model/items/EquipItemDataAdapter.h"
 #include "tests/menu/base/PlayBaseFixture.h"
+#include "tests/menu/layouts/ListedRow.h"
 #include "tests/tutorial/TutorialHintProbe.h"
 #include "tutorial/TutorialLevelUpDialogBuilder.h"
 #include "tutorial/TutorialLevelUpDialogController.h"
@@ -233,15 +234,8 @@ TEST_F(GuidedPowerUpDialogs, TalentsGoHpThenStrThenVitAndCompleteOnClose) {
     EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()), (Hint{Talent::ROW_X, Talent::HP_ROW_Y}));
     engine::GameObject& buttons = *dialog.GetGameObject().Find("Panel/ButtonPanel");
     auto select = [&](int talent) {
-        const auto& items = dialog.GetSelectedLayout().GetItemDataList();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->GetItemId() == talent) {
-                dialog.GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
-                Step();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no talent " << talent;
+        EXPECT_TRUE(menutest::ClickListedItem(dialog.GetSelectedLayout(), talent)) << "no talent " << talent;
+        Step();
     };
     // A tap on the button as the player makes it: a disabled button does nothing.
     auto raise = [&] {
@@ -334,11 +328,8 @@ TEST_F(GuidedPowerUpDialogs, NothingCompletesOnAnEarlyCloseOrWhenTheSceneGoes) {
         TutorialLevelUpTalentDialogBuilder().Show(Parent(), [this] { ++mActions; });
     Step();
     FinishTalk(done.GetGameObject());
-    const auto& items = done.GetSelectedLayout().GetItemDataList();
     for (int talent : {1, 3, 4}) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i]->GetItemId() == talent)
-                done.GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
+        menutest::ClickListedItem(done.GetSelectedLayout(), talent);
         Step();
     }
     ASSERT_TRUE(done.IsFinishAble());
@@ -417,16 +408,12 @@ TEST_F(GuidedOwnershipDialogs, FormationIsDoneByASlotAndUndoneByAnUnset) {
     EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()),
               (Hint{Formation::FIRST_ROW_X, Formation::FIRST_ROW_Y}));
     engine::GameObject& panel = *dialog.GetGameObject().Find("Panel");
-    const auto& items = dialog.GetSelectedLayout().GetItemDataList();
     auto select = [&](int memberId) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->GetMasterId() == memberId) {
-                dialog.GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
-                Step();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no member " << memberId;
+        EXPECT_TRUE(menutest::ClickListedRow(
+            dialog.GetSelectedLayout(),
+            [memberId](const BaseData& item) { return item.MasterId() == memberId; }))
+            << "no member " << memberId;
+        Step();
     };
     select(2);
     EXPECT_EQ(TableHint(dialog, dialog.GetOnePoint()),
@@ -486,10 +473,8 @@ TEST_F(GuidedOwnershipDialogs, TheShopStepIsDoneWhenTheCoinShopClosesAfterItsPur
         EXPECT_EQ(shop->GetYPos(), c.row);
         EXPECT_EQ(TableHint(*shop, shop->GetOnePoint()),
                   (Hint{TutorialShopCoinDialogController::ROW_X, c.row}));
-        const auto& entries = shop->GetSelectedLayout().GetItemDataList();
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i]->GetItemId() == TutorialShopCoinDialogController::LESSON_ITEM_ID)
-                shop->GetSelectedLayout().OnClickTableViewItem(static_cast<int>(i));
+        menutest::ClickListedItem(shop->GetSelectedLayout(),
+                                  TutorialShopCoinDialogController::LESSON_ITEM_ID);
         Step();
         engine::GameObject& exchange = *shop->GetGameObject().Find("Panel/ButtonPanel/ExchangeButton");
         EXPECT_TRUE(exchange.GetComponent<engine::Button>()->IsInteractable())

@@ -12,6 +12,7 @@
 #include "menu/member/MemberFormationDialogBuilder.h"
 #include "menu/member/MemberFormationDialogController.h"
 #include "model/items/BaseData.h"
+#include "tests/menu/layouts/ListedRow.h"
 #include "tests/menu/member/MemberFixture.h"
 
 namespace menutest {
@@ -57,16 +58,9 @@ protected:
         StepFrames(1);
     }
     void Select(int id) {
-        TabTableAndViewLayout& layout = mDialog->GetSelectedLayout();
-        const auto& items = layout.GetItemDataList();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->ItemId() == id) {
-                layout.OnClickTableViewItem(static_cast<int>(i));
-                StepFrames(1);
-                return;
-            }
-        }
-        FAIL() << "member " << id << " is not listed";
+        ASSERT_TRUE(menutest::ClickListedItem(mDialog->GetSelectedLayout(), id))
+            << "member " << id << " is not listed";
+        StepFrames(1);
     }
     static int StoredSlot(int id) {
         DataTable table = MyDatabase::Instance().GetDb()->ExecuteQuery(

@@ -18,6 +18,7 @@
 #include "model/combat/CharaStatusHolder.h"
 #include "model/items/BaseData.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/menu/layouts/ListedRow.h"
 #include "tests/menu/base/PlayBaseFixture.h"
 #include "tests/menu/member/MemberFixture.h"
 
@@ -79,16 +80,9 @@ protected:
         return ids;
     }
     void Select(int itemId) {
-        TabTableAndViewLayout& layout = mShop->GetSelectedLayout();
-        const auto& items = layout.GetItemDataList();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->ItemId() == itemId) {
-                layout.OnClickTableViewItem(static_cast<int>(i));
-                StepFrames(1);
-                return;
-            }
-        }
-        FAIL() << "item " << itemId << " is not offered";
+        ASSERT_TRUE(menutest::ClickListedItem(mShop->GetSelectedLayout(), itemId))
+            << "item " << itemId << " is not offered";
+        StepFrames(1);
     }
     engine::GameObject& Panel() { return *mShop->GetGameObject().Find("Panel"); }
     engine::Button& Exchange() {

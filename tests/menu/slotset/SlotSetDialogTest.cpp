@@ -1,3 +1,4 @@
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "model/items/ItemChipAlreadyCreatedDataAdapter.h"
 #include "model/items/SkillChipDataAdapter.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/menu/layouts/ListedRow.h"
 
 namespace menutest {
 namespace {
@@ -123,16 +125,9 @@ protected:
     }
     // Selects the listed thing with this id in the shown layout.
     void Select(int itemId) {
-        TabTableAndViewLayout& layout = mDialog->GetSelectedLayout();
-        const auto& items = layout.GetItemDataList();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->ItemId() == itemId) {
-                layout.OnClickTableViewItem(static_cast<int>(i));
-                StepFrames(1);
-                return;
-            }
-        }
-        FAIL() << "item " << itemId << " is not listed";
+        ASSERT_TRUE(menutest::ClickListedItem(mDialog->GetSelectedLayout(), itemId))
+            << "item " << itemId << " is not listed";
+        StepFrames(1);
     }
     int StoredSkillSlot(int id) {
         DataTable table = MyDatabase::Instance().GetDb()->ExecuteQuery(
