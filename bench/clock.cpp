@@ -1,3 +1,4 @@
+#include "bench/support/ReplayingNoticeSource.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/sqlite/SqliteDatabase.h"
@@ -16,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Stopwatch.h"
-#include "model/clock/ClockNoticeSource.h"
 #include "model/clock/QuestManager.h"
 #include "model/clock/TimeManager.h"
 
@@ -38,15 +38,6 @@ constexpr int CLEARED_DUNGEONS = 40;
 constexpr int OPEN_QUESTS = 60;
 constexpr int RANDOM_QUESTS = 80;
 constexpr int MONSTERS = 50;
-
-// The kept notice of a first start, handed out on every start.
-class ReplayingSource : public ClockNoticeSource {
-public:
-    std::optional<MaintenanceInfo> TakeKeptNotice() override { return mNotice; }
-    void Request(TimeManager&) override {}
-    void ShowMaintenanceDialog(const MaintenanceInfo&) override {}
-    MaintenanceInfo mNotice;
-};
 
 // A game database in a temporary folder, opened as the game's, with a player, 40 cleared
 // dungeons, 80 random quests of which 60 are on offer, and a monster pool of 50 monsters.
@@ -183,7 +174,7 @@ private:
     }
 
     engine::Engine mEngine;
-    ReplayingSource mSource;
+    ReplayingNoticeSource mSource;
     TimeManager* mClock = nullptr;
     std::chrono::nanoseconds mRealTime{1'000'000'000};
 };

@@ -1,4 +1,5 @@
 // The main menu sliding between its top panel and a sub panel, frame by frame.
+#include "bench/support/ReplayingNoticeSource.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/tables/master/ScratchDatabase.h"
@@ -19,7 +20,6 @@
 #include "menu/mainmenu/MainMenuInstall.h"
 #include "menu/mainmenu/MenuStateEquip.h"
 #include "menu/mainmenu/MenuStateMain.h"
-#include "model/clock/ClockNoticeSource.h"
 #include "model/clock/TimeManager.h"
 #include "model/combat/CharaStatusHolder.h"
 
@@ -30,14 +30,6 @@
 #include <vector>
 
 namespace {
-
-class ReplayingSource : public ClockNoticeSource {
-public:
-    std::optional<MaintenanceInfo> TakeKeptNotice() override { return mNotice; }
-    void Request(TimeManager&) override {}
-    void ShowMaintenanceDialog(const MaintenanceInfo&) override {}
-    MaintenanceInfo mNotice;
-};
 
 // The shipped menu scene for a player past the tutorial, every notice already seen.
 class MenuBench {
@@ -101,7 +93,7 @@ public:
     }
 
     engine::Engine mEngine;
-    ReplayingSource mSource;
+    ReplayingNoticeSource mSource;
     MainMenuCtr* mMenu = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "bench/support/ReplayingNoticeSource.h"
 #include "data/MyDatabase.h"
 #include "data/save/UserData.h"
 #include "data/tables/master/ScratchDatabase.h"
@@ -16,7 +17,6 @@
 #include "foundation/TextManager.h"
 #include "menu/base/AbstractBaseCtr.h"
 #include "menu/base/HeaderPanel.h"
-#include "model/clock/ClockNoticeSource.h"
 #include "model/clock/TimeManager.h"
 #include "model/combat/CharaStatusHolder.h"
 
@@ -26,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-class ReplayingSource : public ClockNoticeSource {
-public:
-    std::optional<MaintenanceInfo> TakeKeptNotice() override { return mNotice; }
-    void Request(TimeManager&) override {}
-    void ShowMaintenanceDialog(const MaintenanceInfo&) override {}
-    MaintenanceInfo mNotice;
-};
 
 class BenchPlayCtr : public AbstractBaseCtr {
 public:
@@ -109,7 +101,7 @@ public:
     }
 
     engine::Engine mEngine;
-    ReplayingSource mSource;
+    ReplayingNoticeSource mSource;
     BenchPlayCtr* mCtr = nullptr;
     int mMaxHp = 1;
 };
